@@ -1,0 +1,11 @@
+# Turns every file of DIR into a std::string_view constant looked up by file name.
+file(GLOB files "${DIR}/*")
+set(body "// Generated at build time from resources/.\n#include <string_view>\n#include <utility>\nnamespace resources {\nstd::string_view lookupEmbedded(std::string_view name) {\n")
+foreach(f ${files})
+  get_filename_component(n ${f} NAME)
+  file(READ ${f} hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," chars "${hex}")
+  string(APPEND body "  if (name == \"${n}\") { static const char d[] = {${chars} 0}; return std::string_view(d, sizeof d - 1); }\n")
+endforeach()
+string(APPEND body "  return {};\n}\n}\n")
+file(WRITE ${OUT} "${body}")

@@ -1,0 +1,49 @@
+#include "util/Ascii.hpp"
+
+namespace util::ascii {
+
+std::string fromAsciiBytes(std::string_view bytes) {
+  std::string out(bytes);
+  for (char& c : out)
+    if (!isAscii(c)) c = NON_ASCII;
+  return out;
+}
+
+std::string fromUtf8(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+      ++i;
+      continue;
+    }
+    // One placeholder per character: a lead byte and its continuation bytes.
+    size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    size_t j = i + 1;
+    while (j < utf8.size() && j < i + len && (static_cast<unsigned char>(utf8[j]) & 0xC0) == 0x80) ++j;
+    out.push_back(NON_ASCII);
+    i = j;
+  }
+  return out;
+}
+
+std::string toUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (isAscii(c)) out.push_back(c);
+    else out.append("\xEF\xBF\xBD");
+  }
+  return out;
+}
+
+std::string toAsciiBytes(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (!isAscii(c)) c = '?';
+  return out;
+}
+
+}  // namespace util::ascii

@@ -1,0 +1,22 @@
+#pragma once
+// Text inside the program is one byte per character. A character outside US-ASCII
+// is held as the single byte NON_ASCII, which every ASCII test treats as non-ASCII.
+#include <string>
+#include <string_view>
+
+namespace util::ascii {
+
+inline constexpr char NON_ASCII = '\xFF';
+
+inline bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+// Bytes read as US-ASCII: every byte 0x80 or above becomes NON_ASCII.
+std::string fromAsciiBytes(std::string_view bytes);
+// UTF-8 text (command line, INI values): each non-ASCII character becomes one NON_ASCII.
+std::string fromUtf8(std::string_view utf8);
+// For the console, findings files and the log: NON_ASCII becomes U+FFFD.
+std::string toUtf8(std::string_view text);
+// For ACH files (US-ASCII): NON_ASCII, and any other byte 0x80 or above, becomes '?'.
+std::string toAsciiBytes(std::string_view text);
+
+}  // namespace util::ascii

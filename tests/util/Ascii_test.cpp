@@ -1,0 +1,12 @@
+#include "util/Ascii.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace util::ascii;
+
+TEST(Ascii, NonAsciiBytesAndCharactersBecomeOnePlaceholderEach) {
+  EXPECT_EQ(fromAsciiBytes("a\xC3\xA9z"), std::string("a\xFF\xFFz"));
+  EXPECT_EQ(fromUtf8("a\xC3\xA9z\xE2\x82\xAC"), std::string("a\xFFz\xFF"));
+  EXPECT_EQ(toUtf8(std::string("x\xFFy")), "x\xEF\xBF\xBDy");
+  EXPECT_EQ(toAsciiBytes(std::string("x\xFFy")), "x?y");
+}
