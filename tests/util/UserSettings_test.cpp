@@ -1,6 +1,8 @@
 #include "util/UserSettings.hpp"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -87,9 +89,15 @@ TEST_F(UserSettingsTest, EveryReadLogsTheNodeOpening) {
 }
 
 TEST(PreferenceStore, UserRootIsTheConfigDirectoryOfTheHomeFromThePasswordDatabase) {
+  const passwd* entry = getpwuid(getuid());
   auto root = PreferenceStore::userRoot();
+  if (entry == nullptr || entry->pw_dir == nullptr || *entry->pw_dir == '\0') {
+    EXPECT_FALSE(root.has_value());
+    EXPECT_FALSE(PreferenceStore::userNode("Corvalith").get("ABA-validation-flag").has_value());
+    return;
+  }
   ASSERT_TRUE(root.has_value());
-  EXPECT_EQ(root->filename(), ".config");
+  EXPECT_EQ(*root, fs::path(entry->pw_dir) / ".config");
   EXPECT_EQ(PreferenceStore::userNode("Corvalith").file(), *root / "Corvalith" / "prefs");
 }
 
