@@ -2,10 +2,6 @@
 
 namespace util {
 
-// The platform's line separator: this system runs on Linux only.
-const std::string& lineSeparator() {
-  static const std::string separator = "\n";
-  return separator;
-}
+std::string_view lineSeparator() { return "\n"; }
 
 }  // namespace util

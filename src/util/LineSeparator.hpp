@@ -1,3 +1,9 @@
 #pragma once
-#include <string>
-namespace util { const std::string& lineSeparator(); }
+// The platform's line separator: ends every console line and every line the writer renders.
+#include <string_view>
+
+namespace util {
+
+std::string_view lineSeparator();
+
+}  // namespace util
