@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "CommandLineArguments.hpp"
+#include "cli/StartupSelfTest.hpp"
 #include "util/Ascii.hpp"
 #include "util/Failure.hpp"
 #include "util/LineSeparator.hpp"
@@ -50,7 +51,7 @@ int dispatch(const CommandLineArguments& arguments) {
       // Validate command
     });
   }
-  // Start-up self-test
+  cli::runStartupSelfTest(std::cerr);
   return 0;
 }
 

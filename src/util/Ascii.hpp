@@ -14,7 +14,8 @@ inline bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 std::string fromAsciiBytes(std::string_view bytes);
 // UTF-8 text (command line, INI values): each non-ASCII character becomes one NON_ASCII.
 std::string fromUtf8(std::string_view utf8);
-// For the console, findings files and the log: NON_ASCII becomes U+FFFD.
+// For the console, findings files and the log: NON_ASCII (and any byte that is not part of
+// well-formed UTF-8) becomes U+FFFD; well-formed UTF-8, such as a file name, passes unchanged.
 std::string toUtf8(std::string_view text);
 // For ACH files (US-ASCII): NON_ASCII, and any other byte 0x80 or above, becomes '?'.
 std::string toAsciiBytes(std::string_view text);

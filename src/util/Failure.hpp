@@ -37,8 +37,10 @@ std::shared_ptr<const Failure> causeOf(const std::exception& e);
 
 #define TARNWICK_FAILURE_KIND(Name, Base)                                              \
   class Name : public Base {                                                           \
+    using BaseKind = Base;                                                             \
+                                                                                       \
    public:                                                                             \
-    using Base::Base;                                                                  \
+    using BaseKind::BaseKind;                                                          \
     Name() = default;                                                                  \
     std::shared_ptr<const ::util::Failure> clone() const override {                    \
       return std::make_shared<Name>(*this);                                            \

@@ -2,6 +2,9 @@
 
 namespace util {
 
-std::string_view lineSeparator() { return "\n"; }
+const std::string& lineSeparator() {
+  static const std::string separator = "\n";
+  return separator;
+}
 
 }  // namespace util

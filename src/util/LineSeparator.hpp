@@ -1,9 +1,9 @@
 #pragma once
 // The platform's line separator: ends every console line and every line the writer renders.
-#include <string_view>
+#include <string>
 
 namespace util {
 
-std::string_view lineSeparator();
+const std::string& lineSeparator();
 
 }  // namespace util

@@ -38,10 +38,10 @@ std::vector<std::string> expandArgumentFiles(const std::vector<std::string>& arg
     // Messages are program text: each non-ASCII character of the name becomes the placeholder.
     std::error_code ec;
     if (fileName.empty() || !std::filesystem::exists(fileName, ec))
-      throw CommandLineFailure("No such file: " + util::ascii::fromUtf8(fileName));
+      throw CommandLineFailure("No such file: " + fileName);
     std::ifstream in(fileName, std::ios::binary);
     if (!in || std::filesystem::is_directory(fileName, ec))
-      throw CommandLineFailure("Unable to read file: " + util::ascii::fromUtf8(fileName));
+      throw CommandLineFailure("Unable to read file: " + fileName);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     appendLines(text, expanded);
   }

@@ -28,7 +28,6 @@ const Option* OptionParser::find(std::string_view name) const {
 
 void OptionParser::parse(const std::vector<std::string>& rawArgs) const {
   std::vector<std::string> args = expandArgumentFiles(rawArgs);
-  for (std::string& arg : args) arg = util::ascii::fromUtf8(arg);
 
   std::set<const Option*> given;
   size_t pos = 0;

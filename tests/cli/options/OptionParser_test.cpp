@@ -56,7 +56,7 @@ TEST(OptionParser, Syntax) {
       {{"-f=1", "-t", "x"}, "error: No argument is allowed: 1"},    // a flag's "=" text is the next argument
       {{"-t", "x", "plain"}, "error: No argument is allowed: plain"},
       {{"-t", "x", "-"}, "error: \"-\" is not a valid option"},
-      {{"-t", "caf\xC3\xA9"}, "- text=caf\xFF other=none"},          // one placeholder per non-ASCII character
+      {{"-t", "caf\xC3\xA9"}, "- text=caf\xC3\xA9 other=none"},  // file names keep their bytes
   };
   for (const auto& c : cases) EXPECT_EQ(parse(c.args), c.result) << testing::PrintToString(c.args);
 }
