@@ -1,0 +1,90 @@
+#include "delegate/validation/PatternCache.hpp"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "util/Failure.hpp"
+
+namespace delegate::validation {
+
+namespace {
+
+class CompiledPattern {
+ public:
+  explicit CompiledPattern(std::string_view pattern) {
+    std::unique_ptr<pcre2_compile_context, decltype(&pcre2_compile_context_free)> context(
+        pcre2_compile_context_create(nullptr), &pcre2_compile_context_free);
+    // CR and LF (alone or as a pair) end a line, so "." matches neither.
+    if (context) pcre2_set_newline(context.get(), PCRE2_NEWLINE_ANYCRLF);
+    int errorCode = 0;
+    PCRE2_SIZE errorOffset = 0;
+    // Anchoring at compile time keeps JIT matching available (it ignores these as match options).
+    code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+                          PCRE2_ANCHORED | PCRE2_ENDANCHORED, &errorCode, &errorOffset, context.get());
+    if (code_ == nullptr) {
+      PCRE2_UCHAR reason[256];
+      pcre2_get_error_message(errorCode, reason, sizeof reason);
+      throw util::InvalidArgumentFailure("Bad pattern " + std::string(pattern) + " at offset " +
+                                         std::to_string(errorOffset) + ": " +
+                                         reinterpret_cast<const char*>(reason));
+    }
+    pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE);  // without JIT the interpreter serves
+    matchData_ = pcre2_match_data_create_from_pattern(code_, nullptr);
+    if (matchData_ == nullptr) {
+      pcre2_code_free(code_);
+      throw std::bad_alloc();
+    }
+  }
+  ~CompiledPattern() {
+    pcre2_match_data_free(matchData_);
+    pcre2_code_free(code_);
+  }
+  CompiledPattern(const CompiledPattern&) = delete;
+  CompiledPattern& operator=(const CompiledPattern&) = delete;
+
+  bool matches(std::string_view text) const {
+    static constexpr char empty[] = "";
+    const char* subject = text.data() != nullptr ? text.data() : empty;
+    int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(subject), text.size(), 0, 0, matchData_, nullptr);
+    // Any negative answer (no match, or a resource limit hit) counts as not matched.
+    return rc >= 0;
+  }
+
+ private:
+  pcre2_code* code_ = nullptr;
+  pcre2_match_data* matchData_ = nullptr;
+};
+
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+struct Cache {
+  std::mutex lock;  // the match data is shared, so a match holds the lock too
+  std::unordered_map<std::string, std::unique_ptr<CompiledPattern>, TextHash, std::equal_to<>> patterns;
+};
+
+Cache& cache() {
+  static Cache instance;
+  return instance;
+}
+
+}  // namespace
+
+bool PatternCache::matchesEntirely(std::string_view pattern, std::string_view text) {
+  Cache& c = cache();
+  std::lock_guard<std::mutex> guard(c.lock);
+  auto it = c.patterns.find(pattern);
+  if (it == c.patterns.end())
+    it = c.patterns.emplace(std::string(pattern), std::make_unique<CompiledPattern>(pattern)).first;
+  return it->second->matches(text);
+}
+
+}  // namespace delegate::validation
