@@ -1,0 +1,3 @@
+#pragma once
+#include <string>
+namespace util { const std::string& lineSeparator(); }
