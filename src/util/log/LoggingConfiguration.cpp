@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 namespace resources {
 std::string_view lookupEmbedded(std::string_view name);
@@ -53,6 +54,39 @@ Level LoggingConfiguration::levelFor(std::string_view loggerName) const {
     prefix = prefix.substr(0, dot);
   }
   return Level::Off;
+}
+
+std::vector<std::pair<std::string, Level>> LoggingConfiguration::levelPrefixes() const {
+  constexpr std::string_view head = "logging.", tail = ".LEVEL";
+  std::vector<std::pair<std::string, Level>> prefixes;
+  for (const auto& [key, value] : properties_) {
+    std::string_view k = key;
+    if (k.size() > head.size() + tail.size() && k.substr(0, head.size()) == head &&
+        k.substr(k.size() - tail.size()) == tail)
+      prefixes.emplace_back(std::string(k.substr(head.size(), k.size() - head.size() - tail.size())),
+                            parseLevel(value));
+  }
+  return prefixes;
+}
+
+std::optional<std::uint64_t> parseFileSize(std::string_view text) {
+  text = trim(text);
+  std::uint64_t number = 0;
+  size_t i = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    if (number > (UINT64_MAX - 9) / 10) return std::nullopt;
+    number = number * 10 + static_cast<std::uint64_t>(text[i] - '0');
+  }
+  if (i == 0) return std::nullopt;
+  std::string unit(trim(text.substr(i)));
+  std::transform(unit.begin(), unit.end(), unit.begin(), [](unsigned char c) { return std::toupper(c); });
+  unsigned shift = 0;
+  if (unit == "KB") shift = 10;
+  else if (unit == "MB") shift = 20;
+  else if (unit == "GB") shift = 30;
+  else if (!unit.empty()) return std::nullopt;
+  if (number > (UINT64_MAX >> shift)) return std::nullopt;
+  return number << shift;
 }
 
 Level parseLevel(std::string_view text) {

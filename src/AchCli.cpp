@@ -1,0 +1,98 @@
+#include "AchCli.hpp"
+
+#include <exception>
+#include <iostream>
+
+#include "CommandLineArguments.hpp"
+#include "util/Ascii.hpp"
+#include "util/Failure.hpp"
+#include "util/LineSeparator.hpp"
+#include "util/log/Logger.hpp"
+#include "util/log/LoggingSystem.hpp"
+
+#ifndef TARNWICK_VERSION_TEXT
+#define TARNWICK_VERSION_TEXT ""
+#endif
+
+namespace {
+
+const util::log::Logger& logger() {
+  static const util::log::Logger& log = util::log::getLogger("com.Brevantis.Norquill.AchCli");
+  return log;
+}
+
+void println(std::ostream& out, std::string_view text) { out << util::ascii::toUtf8(text) << util::lineSeparator(); }
+
+std::string versionText() {
+  constexpr std::string_view version = TARNWICK_VERSION_TEXT;
+  return version.empty() ? "Manifest not available" : std::string(version);
+}
+
+void printDevModeReport() {
+  println(std::cout, "");
+  println(std::cout, "### DEV Mode ###");
+  println(std::cout, "");
+  println(std::cout, ">>> Printing LOGBACK configuration info -- START");
+  std::cout << util::log::LoggingSystem::status().render();
+  println(std::cout, "<<< LOGBACK configuration info -- DONE");
+  println(std::cout, "");
+}
+
+int dispatch(const CommandLineArguments& arguments) {
+  if (arguments.isBulkUpdate()) {
+    return AchCli::runCommand(AchCli::FailureReport::StandardErrorAndLog, [&] {
+      // Bulk update command
+      logger().info("Bulk update completed successfully");
+    });
+  }
+  if (arguments.isValidateFile()) {
+    return AchCli::runCommand(AchCli::FailureReport::LogOnly, [&] {
+      // Validate command
+    });
+  }
+  // Start-up self-test
+  return 0;
+}
+
+int run(const std::vector<std::string>& args) {
+  util::log::LoggingSystem::configure();
+
+  CommandLineArguments arguments;
+  if (std::optional<int> status = arguments.readArguments(args)) return *status;
+
+  if (!arguments.isQuietMode()) println(std::cout, "Tarnwick CLI");
+  if (arguments.isVersionInfo()) {
+    println(std::cout, "Version: " + versionText());
+    return 0;
+  }
+  if (arguments.isDevMode()) {
+    AchCli::DEVELOPMENT_ENVIRONMENT = true;
+    printDevModeReport();
+  }
+  return dispatch(arguments);
+}
+
+}  // namespace
+
+int AchCli::runCommand(FailureReport report, const std::function<void()>& command) {
+  std::string message;
+  try {
+    command();
+    return 0;
+  } catch (const util::Failure& failure) {
+    message = failure.messageText();
+  } catch (const std::exception& failure) {
+    message = failure.what();
+  }
+  const std::string line = "Exception occured: " + message;
+  if (report == FailureReport::StandardErrorAndLog) println(std::cerr, line);
+  logger().log(util::log::Level::Error, line);
+  return -1;
+}
+
+int AchCli::main(const std::vector<std::string>& args) {
+  const int status = run(args);
+  std::cout.flush();
+  util::log::flush();
+  return status;
+}
