@@ -2,6 +2,10 @@
 
 namespace util {
 
-std::string_view lineSeparator() { return "\n"; }
+// The platform's line separator: this system runs on Linux only.
+const std::string& lineSeparator() {
+  static const std::string separator = "\n";
+  return separator;
+}
 
 }  // namespace util

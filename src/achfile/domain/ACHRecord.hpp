@@ -1,0 +1,76 @@
+#pragma once
+// Root of the record classes: typed field values, the record's line number and its raw line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "achfile/domain/RecordTypes.hpp"
+#include "beanmetadata/Bean.hpp"
+#include "beanmetadata/ClassInfo.hpp"
+#include "util/Failure.hpp"
+#include "util/types/BigDecimal.hpp"
+
+namespace achfile::domain {
+
+class ACHRecord : public beanmetadata::Bean {
+ public:
+  ~ACHRecord() override = default;
+
+  static const beanmetadata::ClassInfo& classInfo();
+
+  // The family's record type code: "1", "5", "6", "7", "8" or "9".
+  virtual std::string getRecordTypeCode() const = 0;
+
+  int32_t getLineNumber() const noexcept { return lineNumber_; }
+  ACHRecord& setLineNumber(int32_t lineNumber) noexcept {
+    lineNumber_ = lineNumber;
+    return *this;
+  }
+  // The raw line the record was read from (or last rendered to), if any.
+  const std::optional<std::string>& getRecord() const noexcept { return record_; }
+  ACHRecord& setRecord(std::optional<std::string> record) {
+    record_ = std::move(record);
+    return *this;
+  }
+
+  bool is(RecordTypes type) const { return type.is(getRecordTypeCode()); }
+  // length blanks: the value of a reserved field.
+  static std::string reserved(int length) { return std::string(length > 0 ? length : 0, ' '); }
+
+  // This record as one of its derived classes; raises InvalidArgumentFailure when it is not one.
+  template <typename T>
+  T& cast() {
+    if (auto* r = dynamic_cast<T*>(this)) return *r;
+    throw util::InvalidArgumentFailure(castMessage(T::classInfo()));
+  }
+  template <typename T>
+  const T& cast() const {
+    if (auto* r = dynamic_cast<const T*>(this)) return *r;
+    throw util::InvalidArgumentFailure(castMessage(T::classInfo()));
+  }
+
+ protected:
+  ACHRecord() = default;
+  ACHRecord(const ACHRecord&) = default;
+  ACHRecord& operator=(const ACHRecord&) = default;
+
+  // Replaces the raw line's characters start .. start+width-1 with text, when there is a raw line.
+  void rewriteRecord(int start, int width, const std::string& text);
+  // For the amount and total setters, after storing: with a raw line, writes the amount in whole
+  // cents zero-padded to width (a fraction of a cent raises ArithmeticFailure, none raises
+  // MissingValueFailure); without one, nothing.
+  void rewriteAmount(const std::optional<util::types::BigDecimal>& amount, int start, int width);
+  // For the batch number setters, after storing: none raises MissingValueFailure; else the number
+  // zero-padded to 7 goes to positions 87-93 of the raw line, if any.
+  void rewriteBatchNumber(const std::optional<int32_t>& batchNumber);
+
+ private:
+  std::string castMessage(const beanmetadata::ClassInfo& target) const;
+
+  int32_t lineNumber_ = 0;
+  std::optional<std::string> record_;
+};
+
+}  // namespace achfile::domain

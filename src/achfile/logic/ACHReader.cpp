@@ -1,0 +1,151 @@
+#include "achfile/logic/ACHReader.hpp"
+
+#include <fmt/format.h>
+
+#include "achfile/logic/ACHErrorMixIn.hpp"
+#include "achfile/logic/StatefulACHReader.hpp"
+#include "achfile/logic/StringUtil.hpp"
+#include "util/log/Logger.hpp"
+
+namespace achfile::logic {
+
+namespace {
+
+const util::log::Logger& logger() {
+  static const util::log::Logger& l = util::log::getLogger("com.velmor.ostrel.logic.ACHReader");
+  return l;
+}
+
+}  // namespace
+
+ACHReader::ACHReader(const metadata::ACHMetadata& metadata) : ACHProcessor(metadata) {}
+ACHReader::~ACHReader() = default;
+
+document::ACHDocument ACHReader::read(std::istream& in) { return StatefulACHReader(*this).readDocument(in); }
+
+std::string_view ACHReader::validateString(std::string_view record, int32_t lineNumber) const {
+  if (record.size() != 94)
+    throw ACHErrorMixIn::error(
+        fmt::format("Wrong length ({}) (line: {}) of the record: {}", record.size(), lineNumber, record));
+  std::string_view code = extractRecordTypeCode(record);
+  if (domain::RecordTypes::invalidRecordTypeCode(code))
+    throw ACHErrorMixIn::error(
+        fmt::format("Unknown record type code ({}) (line: {}) of the record: {}", code, lineNumber, record));
+  return record;
+}
+
+const metadata::ACHBeanMetadata* ACHReader::typeOfString(std::string_view record, int32_t lineNumber) const {
+  validateString(record, lineNumber);
+  std::string_view code = extractRecordTypeCode(record);
+  const Types& types = getMetadata().typesForRecordTypeCode(code);
+  if (types.empty()) {
+    logger().warn("typeOfString found ZERO types matching {}", code);
+    return nullptr;
+  }
+  logger().debug("typeOfString found {} types matching {}", types.size(), code);
+  return &getTypeWithHighestRate(rankTypes(record, lineNumber, types), record);
+}
+
+const ACHReader::Types& ACHReader::entryDetailTypes(std::string_view batchType, std::string_view record) const {
+  auto it = entryDetailTypesByBatchType_.find(batchType);
+  if (it == entryDetailTypesByBatchType_.end()) {
+    Types candidates;
+    for (const metadata::ACHBeanMetadata* type :
+         getMetadata().typesForRecordTypeCode(domain::RecordTypes(domain::RecordTypes::ENTRY_DETAIL).getRecordTypeCode()))
+      if (type->getSimpleName().starts_with(batchType)) candidates.push_back(type);
+    it = entryDetailTypesByBatchType_.emplace(std::string(batchType), std::move(candidates)).first;
+  }
+  if (it->second.empty())
+    throw ACHErrorMixIn::error(fmt::format("Type of detail record type not found for string: {}", record));
+  return it->second;
+}
+
+ACHReader::RateMap ACHReader::rankTypes(std::string_view record, int32_t lineNumber, const Types& candidates) const {
+  logger().trace("rankTypes invoked --- ");
+  RateMap rateMap;
+  for (const metadata::ACHBeanMetadata* candidate : candidates) {
+    logger().debug("Type {}", metadata::ACHBeanMetadata::TYPE_NAME);
+    int32_t rank = rankType(record, lineNumber, *candidate);
+    if (rank >= 1) rateMap[rank].push_back(candidate);
+  }
+  if (rateMap.empty()) logger().warn("rankTypes -- found ZERO matching types ");
+  return rateMap;
+}
+
+int32_t ACHReader::rankType(std::string_view record, int32_t lineNumber, const metadata::ACHBeanMetadata& type) const {
+  const auto& typeTags = type.getACHTypeTagsMetadata();
+  FieldTexts texts = splitString(record, typeTags);
+  int32_t passed = 0;
+  for (std::size_t i = 0; i < typeTags.size(); ++i)
+    if (typeTags[i]->valueSatisfiesToConstantValues(texts[i], lineNumber)) ++passed;
+  return passed == static_cast<int32_t>(typeTags.size()) ? passed : 0;
+}
+
+const ACHReader::Types& ACHReader::getTypesWithHighestRate(const RateMap& rateMap) const {
+  logger().trace("getTypeWithHighestRate -- invoked");
+  if (rateMap.empty()) {
+    logger().error("Unable to match to a record type");
+    throw ACHErrorMixIn::error("Type of record string not found OR data missing for a field");
+  }
+  if (rateMap.size() == 1)
+    logger().debug("rateMapSize: {}", rateMap.size());
+  else
+    logger().warn("rateMapSize: {}", rateMap.size());
+  return rateMap.rbegin()->second;
+}
+
+const metadata::ACHBeanMetadata& ACHReader::getTypeWithHighestRate(const RateMap& rateMap,
+                                                                   std::string_view record) const {
+  logger().trace("getTypeWithHighestRate -- invoked with {}", record);
+  const Types& best = getTypesWithHighestRate(rateMap);
+  if (best.size() == 1) return *best.front();
+  if (best.empty()) throw ACHErrorMixIn::error("Type of the string not found");
+  std::string message = fmt::format("More than one type found for string {}{} Types: ", record, lineSeparator());
+  for (std::size_t i = 0; i < best.size(); ++i) {
+    if (i) message += ", ";
+    message += best[i]->getSimpleName();
+  }
+  throw ACHErrorMixIn::error(message);
+}
+
+ACHReader::FieldTexts ACHReader::splitString(std::string_view record, const metadata::ACHBeanMetadata& type) const {
+  return splitString(record, type.getACHFieldsMetadata());
+}
+
+ACHReader::FieldTexts ACHReader::splitString(std::string_view record,
+                                             const std::vector<const metadata::ACHFieldMetadata*>& fields) const {
+  FieldTexts texts;
+  texts.reserve(fields.size());
+  for (const metadata::ACHFieldMetadata* field : fields)
+    texts.push_back(record.substr(std::min<std::size_t>(field->getStart(), record.size()),
+                                  static_cast<std::size_t>(field->getLength())));
+  return texts;
+}
+
+std::unique_ptr<domain::ACHRecord> ACHReader::readRecord(std::string_view record, int32_t lineNumber,
+                                                         const metadata::ACHBeanMetadata& type) const {
+  const auto& fields = type.getACHFieldsMetadata();
+  FieldTexts texts = splitString(record, fields);
+  std::unique_ptr<domain::ACHRecord> result = type.createRecord();
+  result->setRecord(std::string(record));
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const metadata::ACHFieldMetadata& field = *fields[i];
+    validateInputFieldValue(field, texts[i], lineNumber);
+    if (field.isReadOnly()) continue;
+    if (StringUtil::isBlank(texts[i]))
+      field.applyValue(*result, beanmetadata::Value());
+    else
+      field.applyValue(*result, toFieldValue(texts[i], type, field));
+  }
+  return result;
+}
+
+void ACHReader::validateInputFieldValue(const metadata::ACHFieldMetadata& field, std::string_view text,
+                                        int32_t lineNumber) const {
+  if (!field.hasConstantValues() || field.valueSatisfiesToConstantValues(text, lineNumber)) return;
+  if (field.isOptional() && StringUtil::isBlank(text)) return;
+  throw ACHErrorMixIn::error(fmt::format("{} is wrong value for field {}. Valid values are {}", text,
+                                         field.toString(), StringUtil::join(field.getPossibleValues(), ",")));
+}
+
+}  // namespace achfile::logic

@@ -1,0 +1,74 @@
+#pragma once
+// The record-level half of the reader: decides which record class a 94-character
+// line is (by record type code and type-tag ranks) and builds that record with
+// every field cut, checked and converted. Keeps no state between calls but its
+// memo of converter choices and of the entry-detail candidates per batch type.
+#include <cstdint>
+#include <istream>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "achfile/document/ACHDocument.hpp"
+#include "achfile/domain/ACHRecord.hpp"
+#include "achfile/logic/ACHProcessor.hpp"
+#include "achfile/metadata/ACHBeanMetadata.hpp"
+#include "achfile/metadata/ACHFieldMetadata.hpp"
+
+namespace achfile::logic {
+
+class ACHReader : public ACHProcessor {
+ public:
+  // One read pass over one input; defined in StatefulACHReader.hpp.
+  class StatefulACHReader;
+
+  using Types = std::vector<const metadata::ACHBeanMetadata*>;
+  // Rank (1 or more) -> the candidates that reached it, in the order ranked.
+  using RateMap = std::map<int32_t, Types>;
+  using FieldTexts = std::vector<std::string_view>;
+
+  explicit ACHReader(const metadata::ACHMetadata& metadata);
+  ~ACHReader();
+
+  // Reads the whole input into a new document. Problems in the content become
+  // per-line errors of the document; an input failure raises util::IoFailure.
+  document::ACHDocument read(std::istream& in);
+
+  static std::string_view extractRecordTypeCode(std::string_view record) { return record.substr(0, 1); }
+  // Single-record check: length 94 and a known record type code, else ACHException.
+  std::string_view validateString(std::string_view record, int32_t lineNumber) const;
+  // The class of a record that is not an entry detail; null when no class has its code.
+  const metadata::ACHBeanMetadata* typeOfString(std::string_view record, int32_t lineNumber) const;
+  // The entry-detail classes whose simple name begins with the batch type; raises
+  // ACHException when there is none.
+  const Types& entryDetailTypes(std::string_view batchType, std::string_view record) const;
+
+  RateMap rankTypes(std::string_view record, int32_t lineNumber, const Types& candidates) const;
+  int32_t rankType(std::string_view record, int32_t lineNumber, const metadata::ACHBeanMetadata& type) const;
+  const Types& getTypesWithHighestRate(const RateMap& rateMap) const;
+  const metadata::ACHBeanMetadata& getTypeWithHighestRate(const RateMap& rateMap, std::string_view record) const;
+
+  // The texts of the fields, untrimmed, views into record.
+  FieldTexts splitString(std::string_view record, const metadata::ACHBeanMetadata& type) const;
+  FieldTexts splitString(std::string_view record, const std::vector<const metadata::ACHFieldMetadata*>& fields) const;
+
+  // A new record of that class holding the whole text as its raw line and every
+  // writable field's value; the caller sets its line number.
+  std::unique_ptr<domain::ACHRecord> readRecord(std::string_view record, int32_t lineNumber,
+                                                const metadata::ACHBeanMetadata& type) const;
+  // Raises ACHException when a field with constant values holds another text
+  // (a blank OPTIONAL field passes).
+  void validateInputFieldValue(const metadata::ACHFieldMetadata& field, std::string_view text,
+                               int32_t lineNumber) const;
+
+ private:
+  // The field's text converted to its value type (never called for a blank text).
+  beanmetadata::Value toFieldValue(std::string_view text, const metadata::ACHBeanMetadata& type,
+                                   const metadata::ACHFieldMetadata& field) const;
+
+  mutable std::map<std::string, Types, std::less<>> entryDetailTypesByBatchType_;
+};
+
+}  // namespace achfile::logic

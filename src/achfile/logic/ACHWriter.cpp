@@ -1,0 +1,206 @@
+#include "achfile/logic/ACHWriter.hpp"
+
+#include <exception>
+#include <ios>
+#include <limits>
+#include <sstream>
+
+#include "achfile/domain/BatchControl.hpp"
+#include "achfile/domain/BatchHeader.hpp"
+#include "achfile/domain/EntryDetail.hpp"
+#include "achfile/domain/FileControl.hpp"
+#include "achfile/domain/FileHeader.hpp"
+#include "achfile/domain/addenda/AddendaRecord.hpp"
+#include "achfile/logic/ACHErrorMixIn.hpp"
+#include "util/Ascii.hpp"
+#include "util/Failure.hpp"
+#include "util/log/Logger.hpp"
+
+namespace achfile::logic {
+
+namespace {
+
+constexpr int32_t RECORD_LENGTH = 94;
+constexpr int32_t DEFAULT_BLOCKING_FACTOR = 10;
+const std::string FILLER_LINE(RECORD_LENGTH, '9');
+
+// The writer logs nothing itself: its failures are logged where they are raised.
+[[maybe_unused]] const util::log::Logger& logger() {
+  static const util::log::Logger& l = util::log::getLogger("com.velmor.ostrel.logic.ACHWriter");
+  return l;
+}
+
+// A decimal integer as the platform parses one: an optional sign and digits, within 32 bits.
+int32_t parseBlockingFactor(const std::string& text) {
+  std::size_t i = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
+  if (i == text.size()) throw util::NumberFormatFailure("Blocking factor is not a number: " + text);
+  int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') throw util::NumberFormatFailure("Blocking factor is not a number: " + text);
+    value = value * 10 + (text[i] - '0');
+    if (value > std::numeric_limits<int32_t>::max() + int64_t{1})
+      throw util::NumberFormatFailure("Blocking factor is not a number: " + text);
+  }
+  if (text[0] == '-') value = -value;
+  if (value > std::numeric_limits<int32_t>::max())
+    throw util::NumberFormatFailure("Blocking factor is not a number: " + text);
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+ACHWriter::ACHWriter(const metadata::ACHMetadata& metadata) : ACHProcessor(metadata) {}
+ACHWriter::~ACHWriter() = default;
+
+std::string ACHWriter::write(document::ACHDocument& document) {
+  std::ostringstream buffer;
+  write(document, buffer);
+  return std::move(buffer).str();
+}
+
+void ACHWriter::write(document::ACHDocument& document, std::ostream& out) {
+  validateDocument(document);
+  lines_ = 0;
+  try {
+    writeLine(out, writeRecord(*document.getFileHeader()));
+  } catch (const util::IoFailure& failure) {
+    throw ACHErrorMixIn::error("Error writing ACH document", failure);
+  }
+  for (const document::ACHBatch& batch : document.getBatches()) writeBatch(batch, out);
+
+  const int32_t blockingFactor = blockingFactorOf(document);
+  domain::FileControl& fileControl = *document.getFileControl();
+  if (!fileControl.getBlockCount()) fileControl.setBlockCount(blockCount(lines_ + 1, blockingFactor));
+  try {
+    writeLine(out, writeRecord(fileControl), false);
+    if (blockAligning_ && lines_ % blockingFactor != 0) {
+      writeSeparator(out);
+      const int32_t fillers = blockingFactor - lines_ % blockingFactor;
+      for (int32_t i = 0; i < fillers; ++i) writeLine(out, FILLER_LINE, i + 1 < fillers);
+    }
+    out.flush();
+    if (!out) throw util::IoFailure("Output stream failed while flushing");
+  } catch (const util::IoFailure& failure) {
+    throw ACHErrorMixIn::error("Error writing ACH document", failure);
+  } catch (const std::ios_base::failure& failure) {
+    throw ACHErrorMixIn::error("Error writing ACH document", failure);
+  }
+}
+
+int32_t ACHWriter::blockCount(int32_t lineCount, int32_t blockingFactor) {
+  return lineCount / blockingFactor + (lineCount % blockingFactor > 0 ? 1 : 0);
+}
+
+int32_t ACHWriter::blockingFactorOf(const document::ACHDocument& document) const {
+  const std::optional<std::string>& text = document.getFileHeader()->getBlockingFactor();
+  if (!text) return DEFAULT_BLOCKING_FACTOR;
+  const int32_t blockingFactor = parseBlockingFactor(*text);
+  // A count of lines per block below 1 gives no sensible block count or padding.
+  if (blockingFactor < 1)
+    throw util::ArithmeticFailure("Blocking factor must be above 0: " + std::to_string(blockingFactor));
+  return blockingFactor;
+}
+
+void ACHWriter::writeBatch(const document::ACHBatch& batch, std::ostream& out) {
+  validateBatch(batch);
+  try {
+    writeLine(out, writeRecord(*batch.getBatchHeader()));
+  } catch (const util::IoFailure& failure) {
+    throw ACHErrorMixIn::error("Error writing ACH batch", failure);
+  }
+  for (const document::ACHBatchDetail& detail : batch.getDetails()) writeBatchDetail(detail, out);
+  try {
+    writeLine(out, writeRecord(*batch.getBatchControl()));
+  } catch (const util::IoFailure& failure) {
+    throw ACHErrorMixIn::error("Error writing ACH batch", failure);
+  }
+}
+
+void ACHWriter::writeBatchDetail(const document::ACHBatchDetail& detail, std::ostream& out) {
+  try {
+    writeLine(out, writeRecord(*detail.getDetailRecord()));
+    for (const auto& addenda : detail.getAddendaRecords()) writeLine(out, writeRecord(*addenda));
+  } catch (const util::IoFailure& failure) {
+    throw ACHErrorMixIn::error("Error writing ACH details", failure);
+  }
+}
+
+void ACHWriter::writeLine(std::ostream& out, std::string_view line, bool separator) {
+  ++lines_;
+  writeBytes(out, util::ascii::toAsciiBytes(line));
+  if (separator) writeSeparator(out);
+}
+
+void ACHWriter::writeSeparator(std::ostream& out) { writeBytes(out, lineSeparator()); }
+
+void ACHWriter::writeBytes(std::ostream& out, std::string_view bytes) {
+  try {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  } catch (const std::ios_base::failure& failure) {
+    throw util::IoFailure("Output stream failed", util::causeOf(failure));
+  }
+  if (!out) throw util::IoFailure("Output stream failed");
+}
+
+void ACHWriter::validateDocument(const document::ACHDocument& document) {
+  if (!document.getFileHeader()) throw ACHErrorMixIn::error("File header cannot be null");
+  if (!document.getFileControl()) throw ACHErrorMixIn::error("File control cannot be null");
+  if (document.getBatchCount() == 0) throw ACHErrorMixIn::error("At least one batch is required");
+}
+
+void ACHWriter::validateBatch(const document::ACHBatch& batch) {
+  if (!batch.getBatchHeader()) throw ACHErrorMixIn::error("Batch header is required");
+  if (!batch.getBatchControl()) throw ACHErrorMixIn::error("Batch control is required");
+  for (const document::ACHBatchDetail& detail : batch.getDetails())
+    if (!detail.getDetailRecord()) throw ACHErrorMixIn::error("Detail record is required");
+}
+
+std::string ACHWriter::writeRecord(domain::ACHRecord& record) {
+  const metadata::ACHBeanMetadata* type = getMetadata().getBeanMetadata(record);
+  if (!type) throw ACHErrorMixIn::error("No record metadata for " + record.getClass().toString());
+  std::string line(RECORD_LENGTH, ' ');
+  for (const metadata::ACHFieldMetadata* field : type->getACHFieldsMetadata()) {
+    const std::string text = formatFieldValueAsString(retrieveFieldValue(record, *field), *type, *field);
+    changeRecordStringWithFieldValue(line, *field, validateFormattedValue(*field, text));
+  }
+  if (line.size() != RECORD_LENGTH)
+    throw ACHErrorMixIn::error("Error formatting ACH record. Line length should be 94. Actual size is " +
+                               std::to_string(line.size()));
+  record.setRecord(line);
+  return line;
+}
+
+beanmetadata::Value ACHWriter::retrieveFieldValue(const domain::ACHRecord& record,
+                                                  const metadata::ACHFieldMetadata& field) {
+  try {
+    return field.getValue(record);
+  } catch (const std::exception& failure) {
+    throw ACHErrorMixIn::error("Error retrieving value from field " + field.toString(), failure);
+  }
+}
+
+std::string ACHWriter::formatFieldValueAsString(const beanmetadata::Value& value,
+                                                const metadata::ACHBeanMetadata& type,
+                                                const metadata::ACHFieldMetadata& field) {
+  if (value.isNone()) return std::string(static_cast<std::size_t>(field.getLength()), ' ');
+  return fieldText(value, type, field);
+}
+
+const std::string& ACHWriter::validateFormattedValue(const metadata::ACHFieldMetadata& field,
+                                                     const std::string& text) {
+  if (text.size() > static_cast<std::size_t>(field.getLength()))
+    throw ACHErrorMixIn::error("Field " + field.toString() + " value could not be longer, than " +
+                               std::to_string(field.getLength()) + " symbols. Value " + text +
+                               " is not appropriate");
+  return text;
+}
+
+std::string& ACHWriter::changeRecordStringWithFieldValue(std::string& line, const metadata::ACHFieldMetadata& field,
+                                                         std::string_view text) {
+  // Before the field, the text, from the field's end on; a shorter text shortens the line.
+  const std::size_t start = std::min<std::size_t>(field.getStart(), line.size());
+  line.replace(start, static_cast<std::size_t>(field.getLength()), text);
+  return line;
+}
+
+}  // namespace achfile::logic
