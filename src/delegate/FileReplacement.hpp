@@ -1,0 +1,50 @@
+#pragma once
+// Replaces a file's content as a whole: the new content is written into a file beside the
+// target, flushed to disk and then renamed over the target. A crash or a full disk part-way
+// through leaves the target as it was, never half-written.
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace delegate {
+
+// The system calls a replacement goes through; tests swap one to make that step fail.
+struct FileCalls {
+  ssize_t (*write)(int fd, const void* data, size_t size);
+  int (*fsync)(int fd);
+  int (*rename)(const char* from, const char* to);
+
+  // The real system calls.
+  static FileCalls system();
+};
+
+class FileReplacement {
+ public:
+  // Creates or truncates the file at path. Throws util::IoFailure "path (reason)".
+  explicit FileReplacement(std::string path, FileCalls calls = FileCalls::system());
+  // Closes the file if it is still open; the file itself stays where it is.
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  const std::string& path() const { return path_; }
+
+  // Appends all of bytes. Throws util::IoFailure.
+  void append(std::string_view bytes);
+
+  // Flushes the file to disk, closes it and renames it over target, which is replaced when
+  // it is a regular file. A target that is a directory or any other kind of file is refused.
+  // Throws util::IoFailure; the file then stays under its own name and target is untouched.
+  void replace(const std::string& target);
+
+ private:
+  void close();
+
+  std::string path_;
+  FileCalls calls_;
+  int fd_ = -1;
+};
+
+}  // namespace delegate

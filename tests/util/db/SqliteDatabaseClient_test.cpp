@@ -1,0 +1,142 @@
+#include "util/db/SqliteDatabaseClient.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "../../support/LogCapture.hpp"
+#include "util/db/DatabaseClientFactory.hpp"
+#include "util/db/DatabaseException.hpp"
+#include "../../util/db/ReferenceDatabaseFixture.hpp"
+
+using util::db::DatabaseClientFactory;
+using util::db::DatabaseException;
+using util::db::SqliteDatabaseClient;
+
+namespace {
+
+class SqliteDatabaseClientTest : public ::testing::Test {
+ protected:
+  testsupport::TemporaryDirectory directory_;
+  testsupport::ReferenceDatabaseScope scope_{directory_.path()};
+
+  SqliteDatabaseClient& open() {
+    return dynamic_cast<SqliteDatabaseClient&>(*DatabaseClientFactory::getInstance());
+  }
+};
+
+// The plan SQLite chooses for one of the client's queries with the value bound as the client binds it.
+std::string queryPlan(sqlite3* connection, const std::string& sql, const std::string& boundValue) {
+  sqlite3_stmt* statement = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(connection, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &statement, nullptr), SQLITE_OK);
+  sqlite3_bind_text(statement, 1, boundValue.c_str(), -1, SQLITE_TRANSIENT);
+  std::string plan;
+  while (sqlite3_step(statement) == SQLITE_ROW)
+    plan += reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)) + std::string("\n");
+  sqlite3_finalize(statement);
+  return plan;
+}
+
+TEST_F(SqliteDatabaseClientTest, ExactLookupMatchesWholeNumbersAndPrefixLookupTheirBeginnings) {
+  testsupport::writeReferenceDatabase(directory_.path(), {"011000015", "129131673"});
+  SqliteDatabaseClient& client = open();
+  EXPECT_TRUE(client.abaFound("011000015"));
+  EXPECT_FALSE(client.abaFound("01100001"));
+  EXPECT_FALSE(client.abaFound("129"));
+  EXPECT_FALSE(client.abaFound("011000016"));
+  EXPECT_TRUE(client.abaFoundLike("01100001"));
+  EXPECT_TRUE(client.abaFoundLike("129"));
+  EXPECT_TRUE(client.abaFoundLike("011000015"));
+  EXPECT_FALSE(client.abaFoundLike("01100002"));
+  EXPECT_EQ(client.queriesRun(), 8u);
+}
+
+TEST_F(SqliteDatabaseClientTest, BlankArgumentsAnswerFalseWithoutAQuery) {
+  testsupport::writeReferenceDatabase(directory_.path(), {"011000015"});
+  SqliteDatabaseClient& client = open();
+  for (const std::string blank : {"", " ", " \t\r\n"}) {
+    EXPECT_FALSE(client.abaFound(blank));
+    EXPECT_FALSE(client.abaFoundLike(blank));
+  }
+  EXPECT_EQ(client.queriesRun(), 0u);
+}
+
+TEST(SqliteDatabaseClient, WithoutAConnectionTheDatabaseIsNotAvailable) {
+  SqliteDatabaseClient client;
+  for (auto lookup : {&SqliteDatabaseClient::abaFound, &SqliteDatabaseClient::abaFoundLike}) {
+    try {
+      (client.*lookup)("011000015");
+      ADD_FAILURE();
+    } catch (const DatabaseException& e) {
+      EXPECT_EQ(e.messageText(), "ABA Database not available");
+    }
+  }
+}
+
+TEST_F(SqliteDatabaseClientTest, EngineErrorsAreLoggedAndRaisedWithTheirKind) {
+  struct Case { std::string fileContent; std::string engineMessage; std::string description; };
+  const Case cases[] = {
+      {"routing numbers\n", "file is not a database", "SQLITE_NOTADB: file is not a database"},
+      {"", "no such table: aba_table", "SQLITE_ERROR: no such table: aba_table"},
+  };
+  for (const auto& c : cases) {
+    testsupport::ReferenceDatabaseScope scope(directory_.path());
+    testsupport::writeTextFile(testsupport::databaseFileIn(directory_.path()), c.fileContent);
+    SqliteDatabaseClient& client = open();
+    for (auto lookup : {&SqliteDatabaseClient::abaFound, &SqliteDatabaseClient::abaFoundLike}) {
+      testsupport::LogCapture log;
+      try {
+        (client.*lookup)("011000015");
+        ADD_FAILURE() << c.description;
+      } catch (const DatabaseException& e) {
+        EXPECT_EQ(e.messageText(), c.description);
+        ASSERT_NE(e.cause(), nullptr);
+        EXPECT_EQ(e.cause()->messageText(), c.engineMessage);
+      }
+      EXPECT_EQ(log.lines(), std::vector<std::string>{"ERROR com.Brevantis.Norquill.util.db.SqliteDatabaseClient -- " +
+                                                      c.engineMessage});
+    }
+  }
+}
+
+// Users build their own databases: any plain index on RoutingNumber must serve both queries.
+TEST_F(SqliteDatabaseClientTest, BothQueriesSearchAPlainIndexOnRoutingNumberRatherThanScanTheTable) {
+  const std::string schemas[] = {
+      testsupport::readTextFile(testsupport::sourceFile("database/schema.sql")),
+      "CREATE TABLE aba_table (RoutingNumber TEXT PRIMARY KEY);",
+      "CREATE TABLE aba_table (Id INTEGER PRIMARY KEY, RoutingNumber VARCHAR(9), Name TEXT);"
+      "CREATE INDEX aba_routing ON aba_table (RoutingNumber);",
+  };
+  for (const auto& schema : schemas) {
+    testsupport::ReferenceDatabaseScope scope(directory_.path());
+    std::filesystem::remove(testsupport::databaseFileIn(directory_.path()));
+    testsupport::writeReferenceDatabase(directory_.path(), {"011000015"}, schema);
+    SqliteDatabaseClient& client = open();
+
+    for (const auto& [sql, value] : {std::pair<std::string, std::string>{SqliteDatabaseClient::kExactQuery, "011000015"},
+                                     {SqliteDatabaseClient::kPrefixQuery, "01100001%"}}) {
+      const std::string plan = queryPlan(client.connection(), sql, value);
+      EXPECT_NE(plan.find("SEARCH aba_table USING"), std::string::npos) << schema << "\n" << sql << "\n" << plan;
+      EXPECT_EQ(plan.find("SCAN"), std::string::npos) << schema << "\n" << sql << "\n" << plan;
+    }
+    EXPECT_TRUE(client.abaFoundLike("01100001"));
+
+    // The index serves LIKE only because the connection compares case-sensitively.
+    sqlite3_exec(client.connection(), "PRAGMA case_sensitive_like=OFF", nullptr, nullptr, nullptr);
+    EXPECT_NE(queryPlan(client.connection(), SqliteDatabaseClient::kPrefixQuery, "01100001%").find("SCAN"),
+              std::string::npos);
+  }
+}
+
+TEST_F(SqliteDatabaseClientTest, TheConnectionIsReadOnly) {
+  testsupport::writeReferenceDatabase(directory_.path(), {"011000015"});
+  SqliteDatabaseClient& client = open();
+  EXPECT_EQ(sqlite3_exec(client.connection(), "INSERT INTO aba_table (RoutingNumber) VALUES ('021000021')", nullptr,
+                         nullptr, nullptr),
+            SQLITE_READONLY);
+  EXPECT_FALSE(client.abaFound("021000021"));
+}
+
+}  // namespace
