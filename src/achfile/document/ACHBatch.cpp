@@ -1,8 +1,5 @@
 #include "achfile/document/ACHBatch.hpp"
 
-#include "achfile/domain/BatchControl.hpp"
-#include "achfile/domain/BatchHeader.hpp"
-
 namespace achfile::document {
 
 ACHBatch::ACHBatch() = default;

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "achfile/document/ACHBatchDetail.hpp"
-#include "achfile/document/RecordTypesFwd.hpp"
+#include "achfile/domain/BatchControl.hpp"
+#include "achfile/domain/BatchHeader.hpp"
 
 namespace achfile::document {
 

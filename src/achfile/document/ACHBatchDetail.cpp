@@ -1,8 +1,5 @@
 #include "achfile/document/ACHBatchDetail.hpp"
 
-#include "achfile/domain/EntryDetail.hpp"
-#include "achfile/domain/addenda/AddendaRecord.hpp"
-
 namespace achfile::document {
 
 ACHBatchDetail::ACHBatchDetail() = default;

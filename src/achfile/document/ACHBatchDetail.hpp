@@ -3,7 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "achfile/document/RecordTypesFwd.hpp"
+#include "achfile/domain/EntryDetail.hpp"
+#include "achfile/domain/addenda/AddendaRecord.hpp"
 
 namespace achfile::document {
 

@@ -1,9 +1,5 @@
 #include "achfile/document/ACHDocument.hpp"
 
-#include "achfile/domain/ACHRecord.hpp"
-#include "achfile/domain/FileControl.hpp"
-#include "achfile/domain/FileHeader.hpp"
-
 namespace achfile::document {
 
 ACHDocument::ACHDocument() = default;

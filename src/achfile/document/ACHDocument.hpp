@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "achfile/document/ACHBatch.hpp"
-#include "achfile/document/RecordTypesFwd.hpp"
+#include "achfile/domain/ACHRecord.hpp"
+#include "achfile/domain/FileControl.hpp"
+#include "achfile/domain/FileHeader.hpp"
 
 namespace achfile::document {
 

@@ -3,6 +3,7 @@
 // processor's own memo of converter choices.
 #include <string>
 
+#include "achfile/logic/ACHFieldConversionSupport.hpp"
 #include "achfile/metadata/ACHMetadata.hpp"
 
 namespace achfile::logic {
@@ -13,6 +14,8 @@ class ACHProcessor {
   static const std::string& lineSeparator();
 
   const metadata::ACHMetadata& getMetadata() const noexcept { return *metadata_; }
+  // The conversions with this processor's memo of converter choices.
+  ACHFieldConversionSupport& getConversionSupport() const noexcept { return conversionSupport_; }
 
  protected:
   explicit ACHProcessor(const metadata::ACHMetadata& metadata) : metadata_(&metadata) {}
@@ -22,6 +25,7 @@ class ACHProcessor {
 
  private:
   const metadata::ACHMetadata* metadata_;
+  mutable ACHFieldConversionSupport conversionSupport_;
 };
 
 }  // namespace achfile::logic

@@ -16,6 +16,12 @@ const util::log::Logger& logger() {
   return l;
 }
 
+// The field's characters, start inclusive to end exclusive, untrimmed.
+std::string_view cut(std::string_view record, const metadata::ACHFieldMetadata& field) {
+  return record.substr(std::min<std::size_t>(static_cast<std::size_t>(field.getStart()), record.size()),
+                       static_cast<std::size_t>(field.getLength()));
+}
+
 }  // namespace
 
 ACHReader::ACHReader(const metadata::ACHMetadata& metadata) : ACHProcessor(metadata) {}
@@ -73,11 +79,11 @@ ACHReader::RateMap ACHReader::rankTypes(std::string_view record, int32_t lineNum
 }
 
 int32_t ACHReader::rankType(std::string_view record, int32_t lineNumber, const metadata::ACHBeanMetadata& type) const {
+  // Every line meets this for each candidate class: cut the type tags in place, without a list.
   const auto& typeTags = type.getACHTypeTagsMetadata();
-  FieldTexts texts = splitString(record, typeTags);
   int32_t passed = 0;
-  for (std::size_t i = 0; i < typeTags.size(); ++i)
-    if (typeTags[i]->valueSatisfiesToConstantValues(texts[i], lineNumber)) ++passed;
+  for (const metadata::ACHFieldMetadata* typeTag : typeTags)
+    if (typeTag->valueSatisfiesToConstantValues(cut(record, *typeTag), lineNumber)) ++passed;
   return passed == static_cast<int32_t>(typeTags.size()) ? passed : 0;
 }
 
@@ -116,9 +122,7 @@ ACHReader::FieldTexts ACHReader::splitString(std::string_view record,
                                              const std::vector<const metadata::ACHFieldMetadata*>& fields) const {
   FieldTexts texts;
   texts.reserve(fields.size());
-  for (const metadata::ACHFieldMetadata* field : fields)
-    texts.push_back(record.substr(std::min<std::size_t>(field->getStart(), record.size()),
-                                  static_cast<std::size_t>(field->getLength())));
+  for (const metadata::ACHFieldMetadata* field : fields) texts.push_back(cut(record, *field));
   return texts;
 }
 
@@ -135,7 +139,7 @@ std::unique_ptr<domain::ACHRecord> ACHReader::readRecord(std::string_view record
     if (StringUtil::isBlank(texts[i]))
       field.applyValue(*result, beanmetadata::Value());
     else
-      field.applyValue(*result, toFieldValue(texts[i], type, field));
+      field.applyValue(*result, getConversionSupport().valueToField(texts[i], type, field));
   }
   return result;
 }

@@ -64,10 +64,6 @@ class ACHReader : public ACHProcessor {
                                int32_t lineNumber) const;
 
  private:
-  // The field's text converted to its value type (never called for a blank text).
-  beanmetadata::Value toFieldValue(std::string_view text, const metadata::ACHBeanMetadata& type,
-                                   const metadata::ACHFieldMetadata& field) const;
-
   mutable std::map<std::string, Types, std::less<>> entryDetailTypesByBatchType_;
 };
 

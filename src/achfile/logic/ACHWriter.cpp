@@ -183,7 +183,7 @@ std::string ACHWriter::formatFieldValueAsString(const beanmetadata::Value& value
                                                 const metadata::ACHBeanMetadata& type,
                                                 const metadata::ACHFieldMetadata& field) {
   if (value.isNone()) return std::string(static_cast<std::size_t>(field.getLength()), ' ');
-  return fieldText(value, type, field);
+  return getConversionSupport().fieldToValue(value, type, field);
 }
 
 const std::string& ACHWriter::validateFormattedValue(const metadata::ACHFieldMetadata& field,

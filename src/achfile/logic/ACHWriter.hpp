@@ -55,9 +55,6 @@ class ACHWriter : public ACHProcessor {
   static int32_t blockCount(int32_t lineCount, int32_t blockingFactor);
 
  private:
-  // A present value's text through the field type's writing conversion.
-  std::string fieldText(const beanmetadata::Value& value, const metadata::ACHBeanMetadata& type,
-                        const metadata::ACHFieldMetadata& field);
   int32_t blockingFactorOf(const document::ACHDocument& document) const;
   void writeSeparator(std::ostream& out);
   static void writeBytes(std::ostream& out, std::string_view bytes);

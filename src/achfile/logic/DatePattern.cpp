@@ -90,7 +90,8 @@ util::types::Date DatePattern::parse(std::string_view text, const LocalDateTime&
       pos += el.literal.size();
       continue;
     }
-    bool abutting = e + 1 < elements_.size() && elements_[e + 1].letter != 0;
+    // Groups next to another group have fixed widths; a group between literals takes its digits.
+    bool abutting = (e + 1 < elements_.size() && elements_[e + 1].letter != 0) || (e > 0 && elements_[e - 1].letter != 0);
     size_t begin = pos;
     if (abutting) {
       if (text.size() - pos < static_cast<size_t>(el.count)) throw fail();

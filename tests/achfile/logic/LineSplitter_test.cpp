@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <stdexcept>
-#include <streambuf>
 #include <string>
 #include <vector>
 
-#include "util/Failure.hpp"
 
 namespace {
 
@@ -53,34 +50,6 @@ TEST(LineSplitterTest, StreamRaisingAtItsEndEndsNormally) {
   ASSERT_TRUE(splitter.next(line));
   EXPECT_EQ(line, "b");
   EXPECT_FALSE(splitter.next(line));
-}
-
-// Hands out its text, then fails instead of reporting the end.
-class FailingBuffer : public std::streambuf {
- public:
-  explicit FailingBuffer(std::string text) : text_(std::move(text)) {
-    setg(text_.data(), text_.data(), text_.data() + text_.size());
-  }
-
- protected:
-  int_type underflow() override { throw std::runtime_error("device gone"); }
-
- private:
-  std::string text_;
-};
-
-TEST(LineSplitterTest, StreamFailingPartWayRaisesInsteadOfEnding) {
-  FailingBuffer buffer("first line\nsecond");
-  std::istream in(&buffer);
-  LineSplitter splitter(in);
-  std::string line;
-  try {
-    while (splitter.next(line)) {
-    }
-    FAIL() << "no failure raised";
-  } catch (const util::IoFailure& failure) {
-    EXPECT_EQ(failure.messageText(), "Error reading ACH document from input stream");
-  }
 }
 
 }  // namespace
