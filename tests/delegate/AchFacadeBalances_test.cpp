@@ -121,15 +121,22 @@ TEST_F(AchFacadeBalances, OffsetCorrectionSetsTheLastEntryToTheSumOfTheOthers) {
 }
 
 TEST_F(AchFacadeBalances, AnOffsetThatAlreadyMatchesIsNotRewritten) {
-  ACHDocument document = documentOfEntries({{CREDIT, 1000}, {CREDIT, 500}, {DEBIT, 1500}});
-  const std::vector<std::string> linesBefore = document.getLines();
-  util::log::getLogger(FACADE_LOGGER).setLevel(util::log::Level::Debug);
-  testsupport::LogCapture log;
-  facade_.calculateBatchBalances(document, document.getBatches()[0], true);
-  util::log::getLogger(FACADE_LOGGER).setLevel(util::log::Level::Info);
-  EXPECT_EQ(log.count("DEBUG Need to set total DEBITS amount of 15.00 on last OFFSET transaction"), 1u);
-  EXPECT_EQ(document.getLines(), linesBefore);
-  EXPECT_FALSE(document.getBatches()[0].getDetails().back().getDetailRecord()->getRecord());
+  const std::vector<std::pair<int32_t, std::string>> cases = {
+      {DEBIT, "DEBUG Need to set total CREDITS amount of 15.00 on last OFFSET transaction"},
+      {CREDIT, "DEBUG Need to set total DEBITS amount of 15.00 on last OFFSET transaction"},
+  };
+  for (const auto& [lastCode, logLine] : cases) {
+    const int32_t otherCode = lastCode == DEBIT ? CREDIT : DEBIT;
+    ACHDocument document = documentOfEntries({{otherCode, 1000}, {otherCode, 500}, {lastCode, 1500}});
+    const std::vector<std::string> linesBefore = document.getLines();
+    util::log::getLogger(FACADE_LOGGER).setLevel(util::log::Level::Debug);
+    testsupport::LogCapture log;
+    facade_.calculateBatchBalances(document, document.getBatches()[0], true);
+    util::log::getLogger(FACADE_LOGGER).setLevel(util::log::Level::Info);
+    EXPECT_EQ(log.count(logLine), 1u);
+    EXPECT_EQ(document.getLines(), linesBefore);
+    EXPECT_FALSE(document.getBatches()[0].getDetails().back().getDetailRecord()->getRecord());
+  }
 }
 
 TEST_F(AchFacadeBalances, BatchBalancesLogTheirSumsAtTrace) {
@@ -159,7 +166,8 @@ void addControl(ACHBatch& batch, int64_t debitCents, int64_t creditCents) {
 
 TEST_F(AchFacadeBalances, AdjustedBalancesCorrectTheControlAndAlwaysRewriteItsLine) {
   for (bool totalsMatch : {true, false}) {
-    ACHDocument document = documentOfEntries({{CREDIT, 1000}, {DEBIT, 400}});
+    // Both types before the last entry: no offset correction.
+    ACHDocument document = documentOfEntries({{CREDIT, 1000}, {DEBIT, 400}, {DEBIT, 0}});
     ACHBatch& batch = document.getBatches()[0];
     addControl(batch, totalsMatch ? 400 : 1, totalsMatch ? 1000 : 2);
     testsupport::LogCapture log;
