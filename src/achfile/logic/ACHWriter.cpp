@@ -2,7 +2,8 @@
 
 #include <exception>
 #include <ios>
-#include <limits>
+#include <charconv>
+#include <system_error>
 #include <sstream>
 
 #include "achfile/domain/BatchControl.hpp"
@@ -14,7 +15,6 @@
 #include "achfile/logic/ACHErrorMixIn.hpp"
 #include "util/Ascii.hpp"
 #include "util/Failure.hpp"
-#include "util/log/Logger.hpp"
 
 namespace achfile::logic {
 
@@ -24,27 +24,14 @@ constexpr int32_t RECORD_LENGTH = 94;
 constexpr int32_t DEFAULT_BLOCKING_FACTOR = 10;
 const std::string FILLER_LINE(RECORD_LENGTH, '9');
 
-// The writer logs nothing itself: its failures are logged where they are raised.
-[[maybe_unused]] const util::log::Logger& logger() {
-  static const util::log::Logger& l = util::log::getLogger("com.velmor.ostrel.logic.ACHWriter");
-  return l;
-}
-
-// A decimal integer as the platform parses one: an optional sign and digits, within 32 bits.
+// The blocking factor's text as a decimal number: digits with an optional minus sign, within 32 bits.
 int32_t parseBlockingFactor(const std::string& text) {
-  std::size_t i = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
-  if (i == text.size()) throw util::NumberFormatFailure("Blocking factor is not a number: " + text);
-  int64_t value = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') throw util::NumberFormatFailure("Blocking factor is not a number: " + text);
-    value = value * 10 + (text[i] - '0');
-    if (value > std::numeric_limits<int32_t>::max() + int64_t{1})
-      throw util::NumberFormatFailure("Blocking factor is not a number: " + text);
-  }
-  if (text[0] == '-') value = -value;
-  if (value > std::numeric_limits<int32_t>::max())
+  int32_t value = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || text.empty())
     throw util::NumberFormatFailure("Blocking factor is not a number: " + text);
-  return static_cast<int32_t>(value);
+  return value;
 }
 
 }  // namespace

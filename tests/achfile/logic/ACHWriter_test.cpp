@@ -138,7 +138,7 @@ TEST(ACHWriterTest, BlockingFactorOfTheFileHeader) {
   absent.getFileHeader()->setBlockingFactor(std::nullopt);
   EXPECT_EQ(linesOf(writeCatching(absent, true).output).size(), 20u);
 
-  for (const char* blockingFactor : {"0", "ab"}) {
+  for (const char* blockingFactor : {"0", "-5", "ab"}) {
     ACHDocument document = documentOfRecords(12);
     document.getFileHeader()->setBlockingFactor(blockingFactor);
     WriteResult result = writeCatching(document, true);
@@ -146,9 +146,11 @@ TEST(ACHWriterTest, BlockingFactorOfTheFileHeader) {
     // Header and the batch are written, the file control is not.
     EXPECT_EQ(linesOf(result.output).size(), 11u) << blockingFactor;
   }
-  ACHDocument zero = documentOfRecords(12);
-  zero.getFileHeader()->setBlockingFactor("0");
-  EXPECT_THROW(achfile::ACH().getWriter().write(zero), util::ArithmeticFailure);
+  for (const char* belowOne : {"0", "-5"}) {
+    ACHDocument document = documentOfRecords(12);
+    document.getFileHeader()->setBlockingFactor(belowOne);
+    EXPECT_THROW(achfile::ACH().getWriter().write(document), util::ArithmeticFailure);
+  }
   ACHDocument letters = documentOfRecords(12);
   letters.getFileHeader()->setBlockingFactor("ab");
   EXPECT_THROW(achfile::ACH().getWriter().write(letters), util::NumberFormatFailure);
@@ -202,7 +204,8 @@ TEST(ACHWriterTest, ValueLongerThanItsFieldIsRefused) {
 
 TEST(ACHWriterTest, RenderedRecordBecomesTheRawLine) {
   ACHDocument document = readText(achtest::readFixture("well_formed_multi_batch.ach"));
-  achfile::logic::ACHWriter& writer = achfile::ACH().getWriter();
+  achfile::ACH ach;
+  achfile::logic::ACHWriter& writer = ach.getWriter();
   auto& ctx = document.getBatches()[1].getDetails()[0].getDetailRecord()->cast<achfile::domain::detail::CTXEntryDetail>();
   ctx.setReceivingCompanyName("NEW NAME");
   std::string line = writer.writeRecord(ctx);
