@@ -1,4 +1,6 @@
 # Front door for the two set-up commands of the README.
+# The builds cmake starts inherit this: no "Entering/Leaving directory" lines.
+MAKEFLAGS += --no-print-directory
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
