@@ -70,19 +70,27 @@ A fromValue(Value&& v) {
   }
 }
 
-// A record of the wrong class raises std::bad_cast, which the descriptor reports.
+// An object of a verified class is cast directly; any other is checked, and one of the wrong
+// class raises std::bad_cast, which the descriptor reports.
+template <typename C>
+const C& objectOf(const Bean& bean, bool verified) {
+  return verified ? static_cast<const C&>(bean) : dynamic_cast<const C&>(bean);
+}
+template <typename C>
+C& objectOf(Bean& bean, bool verified) {
+  return verified ? static_cast<C&>(bean) : dynamic_cast<C&>(bean);
+}
+
 template <auto G>
-Value invokeGetter(const Bean& bean) {
-  using F = MemberFunction<decltype(G)>;
-  const auto& object = dynamic_cast<const typename F::Class&>(bean);
-  return toValue((object.*G)());
+Value invokeGetter(const Bean& bean, bool verified) {
+  using C = typename MemberFunction<decltype(G)>::Class;
+  return toValue((objectOf<C>(bean, verified).*G)());
 }
 
 template <auto S>
-void invokeSetter(Bean& bean, Value&& value) {
+void invokeSetter(Bean& bean, Value&& value, bool verified) {
   using F = MemberFunction<decltype(S)>;
-  auto& object = dynamic_cast<typename F::Class&>(bean);
-  (object.*S)(fromValue<typename F::Argument>(std::move(value)));
+  (objectOf<typename F::Class>(bean, verified).*S)(fromValue<typename F::Argument>(std::move(value)));
 }
 
 template <auto G, auto S>

@@ -1,6 +1,8 @@
 #pragma once
 // A described class: its qualified name, its base class, how to create one, and the fixed table
 // of what this class level declares itself (class declarations and read accessors).
+// The tables keep one rule: a class level's accessors are member functions of that level's C++
+// class or of its bases, and an object's getClass() is the ClassInfo of its most derived class.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,9 +15,11 @@
 
 namespace beanmetadata {
 
-using Getter = Value (*)(const Bean&);
+// The accessors check the object's class unless the caller has verified it (the object is of
+// the concrete class whose descriptor holds the accessor).
+using Getter = Value (*)(const Bean&, bool verified);
 // Stores the value; the value is consumed.
-using Setter = void (*)(Bean&, Value&&);
+using Setter = void (*)(Bean&, Value&&, bool verified);
 using Factory = std::unique_ptr<Bean> (*)();
 
 // One read accessor a class level declares, with the write accessor that level offers for it

@@ -15,7 +15,7 @@ Bean& FieldMetadata::applyValue(Bean& record, Value value) const {
     throw BeanMetadataException("Cannot apply field value. Types are incompatible. " + text_);
   }
   try {
-    setter_(record, std::move(value));
+    setter_(record, std::move(value), &record.getClass() == owner_);
   } catch (const std::exception& e) {
     throw BeanMetadataException("Error applying value " + text_, util::causeOf(e));
   }

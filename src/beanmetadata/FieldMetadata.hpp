@@ -28,6 +28,8 @@ class FieldMetadata : public Annotated {
   // Qualified name of the most derived class level that declares the read accessor.
   const std::string& getRecordClassName() const noexcept { return declaringClass_->getName(); }
   const ClassInfo& getDeclaringClass() const noexcept { return *declaringClass_; }
+  // The concrete class whose descriptor holds this field.
+  const ClassInfo& getOwnerClass() const noexcept { return *owner_; }
 
   bool typeIs(ValueType type) const noexcept { return type_ == type; }
   // A value of the given type may be stored (same type, or the plain/nullable counterpart).
@@ -44,7 +46,7 @@ class FieldMetadata : public Annotated {
   Bean& applyValue(Bean& record, Value value) const;
   // The record's value of this field through the read accessor; raises what the accessor raises
   // (std::bad_cast for a record of another class).
-  Value getValue(const Bean& record) const { return getter_(record); }
+  Value getValue(const Bean& record) const { return getter_(record, &record.getClass() == owner_); }
 
   // Descriptor text: declaring class simple name, "->", name, "[", type name, "] " (final blank).
   const std::string& toString() const noexcept { return text_; }
@@ -58,12 +60,14 @@ class FieldMetadata : public Annotated {
   friend class MetadataCollector;
   // One class level's read accessor for this field (collection only).
   void declare(const ReadAccessor& accessor, const ClassInfo& level);
+  void setOwner(const ClassInfo& owner) noexcept { owner_ = &owner; }
 
   std::string name_;
   ValueType type_ = ValueType::String;
   Getter getter_ = nullptr;
   Setter setter_ = nullptr;
   const ClassInfo* declaringClass_ = nullptr;
+  const ClassInfo* owner_ = nullptr;
   std::string text_;
 };
 

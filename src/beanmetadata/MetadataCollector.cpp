@@ -35,6 +35,7 @@ std::unique_ptr<BeanMetadata> MetadataCollector::collectBeanMetadata(const Class
       if (!field) {
         bean->fields_.push_back(newFieldMetadata(*name));
         field = bean->fields_.back().get();
+        field->setOwner(type);
       }
       field->declare(accessor, *level);
     }

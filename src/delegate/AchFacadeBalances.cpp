@@ -51,10 +51,11 @@ Balances AchFacade::calculateBatchBalances(ACHDocument& document, ACHBatch& batc
   for (size_t i = 0; i < details.size(); ++i) {
     achfile::domain::EntryDetail& entry = entryOf(details[i]);
     const TransactionType type = transactionTypeOf(entry);
-    // The preference is read for every entry, so a change in the store is seen at once.
-    const bool offsetLast = util::UserSettings::get(LAST_TRANSACTION_IS_OFFSET_FLAG, true) &&
-                            i == details.size() - 1 && seenTypes.size() == 1 &&
-                            *seenTypes.begin() != type && adjustBalances;
+    // The preference is read last: only its answer for the offset candidate matters, and a
+    // validation (which never adjusts) then reads no file per entry.
+    const bool offsetLast = adjustBalances && i == details.size() - 1 && seenTypes.size() == 1 &&
+                            *seenTypes.begin() != type &&
+                            util::UserSettings::get(LAST_TRANSACTION_IS_OFFSET_FLAG, true);
     if (offsetLast) {
       // The last entry offsets all the others: its amount is the sum of the other kind.
       const BigDecimal& offset = type == TransactionType::CREDIT ? debits : credits;

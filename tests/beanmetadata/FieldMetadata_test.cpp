@@ -96,6 +96,16 @@ TEST_F(FieldMetadataTest, CreateInstanceMakesOnlyTheDescriptorsOwnConcreteClass)
   BeanMetadata abstractBean(abstractClass);
   EXPECT_EQ(messageOf([&] { abstractBean.createInstance(); }),
             "Cannot create instance of abstract class class test.model.Abstract");
+  static const ClassInfo failing("test.model.Failing", nullptr,
+                                 []() -> std::unique_ptr<Bean> { throw util::PlainError("no memory"); }, {}, {});
+  BeanMetadata failingBean(failing);
+  try {
+    failingBean.createInstance();
+    FAIL();
+  } catch (const BeanMetadataException& e) {
+    EXPECT_EQ(e.message(), std::nullopt);
+    EXPECT_EQ(e.cause(), nullptr);
+  }
 }
 
 TEST(Annotated, MergeRemovesTheMarkedKindsThenAddsReplacingByKind) {

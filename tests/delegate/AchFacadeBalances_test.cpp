@@ -73,6 +73,11 @@ TEST_F(AchFacadeBalances, EntriesWithoutAKnownCodeOrAnAmountFail) {
   EXPECT_THROW(facade_.calculateBatchBalances(document, noAmount, false), util::MissingValueFailure);
 }
 
+TEST_F(AchFacadeBalances, SumsBeyondTheDecimalRangeFailInsteadOfWrapping) {
+  ACHDocument document = documentOfEntries({{CREDIT, INT64_MAX / 2 + 1}, {CREDIT, INT64_MAX / 2 + 1}});
+  EXPECT_THROW(facade_.calculateBatchBalances(document, document.getBatches()[0], false), util::ArithmeticFailure);
+}
+
 struct OffsetCase {
   const char* name;
   std::vector<std::pair<int32_t, int64_t>> entries;

@@ -4,12 +4,9 @@ namespace achfile::logic {
 
 using beanmetadata::ValueType;
 
-const ConverterMemo::Choice& ConverterMemo::choose(Direction direction, ValueType source, ValueType target) {
-  size_t slot = (static_cast<size_t>(direction) * beanmetadata::VALUE_TYPE_COUNT + static_cast<size_t>(source)) *
-                    beanmetadata::VALUE_TYPE_COUNT +
-                static_cast<size_t>(target);
+const ConverterMemo::Choice& ConverterMemo::chooseFirst(size_t slot, Direction direction, ValueType source,
+                                                        ValueType target) {
   std::optional<Choice>& choice = methodNames_[slot];
-  if (choice) return *choice;
 
   std::string name(directionWord(direction));
   name += typeName(source);

@@ -20,7 +20,13 @@ class ConverterMemo {
   };
 
   // Answered from the memo after the first call for the same arguments.
-  const Choice& choose(Direction direction, beanmetadata::ValueType source, beanmetadata::ValueType target);
+  const Choice& choose(Direction direction, beanmetadata::ValueType source, beanmetadata::ValueType target) {
+    size_t slot = (static_cast<size_t>(direction) * beanmetadata::VALUE_TYPE_COUNT + static_cast<size_t>(source)) *
+                      beanmetadata::VALUE_TYPE_COUNT +
+                  static_cast<size_t>(target);
+    const std::optional<Choice>& choice = methodNames_[slot];
+    return choice ? *choice : chooseFirst(slot, direction, source, target);
+  }
 
   // methodNamesCache: one entry per direction and type pair asked for.
   size_t methodNamesCacheSize() const noexcept;
@@ -28,6 +34,9 @@ class ConverterMemo {
   const std::map<std::string, const Converter*, std::less<>>& getMethodsCache() const noexcept { return methods_; }
 
  private:
+  const Choice& chooseFirst(size_t slot, Direction direction, beanmetadata::ValueType source,
+                            beanmetadata::ValueType target);
+
   static constexpr size_t SLOTS = 2 * beanmetadata::VALUE_TYPE_COUNT * beanmetadata::VALUE_TYPE_COUNT;
   std::array<std::optional<Choice>, SLOTS> methodNames_;
   std::map<std::string, const Converter*, std::less<>> methods_;

@@ -9,6 +9,7 @@ namespace achfile::metadata {
 void ACHBeanMetadata::complete() {
   BeanMetadata::complete();
   recordType_ = getDeclaration<annotation::ACHRecordType>();
+  recordClass_ = domain::ACHRecord::classInfo().isAssignableFrom(getType());
   for (const auto& f : fields()) {
     const auto* field = static_cast<const ACHFieldMetadata*>(f.get());
     if (field->isACHField()) achFields_.push_back(field);
@@ -23,7 +24,8 @@ void ACHBeanMetadata::complete() {
 
 std::unique_ptr<domain::ACHRecord> ACHBeanMetadata::createRecord() const {
   std::unique_ptr<beanmetadata::Bean> bean = createInstance();
-  auto* record = dynamic_cast<domain::ACHRecord*>(bean.get());
+  // A class below ACHRecord in the tables creates an ACHRecord (the tables' rule), so no check is needed.
+  auto* record = recordClass_ ? static_cast<domain::ACHRecord*>(bean.get()) : dynamic_cast<domain::ACHRecord*>(bean.get());
   if (!record) throw beanmetadata::BeanMetadataException();
   bean.release();
   return std::unique_ptr<domain::ACHRecord>(record);

@@ -41,6 +41,7 @@ class ACHBeanMetadata : public beanmetadata::BeanMetadata {
   void complete() override;
 
   const annotation::ACHRecordType* recordType_ = nullptr;
+  bool recordClass_ = false;
   std::vector<const ACHFieldMetadata*> achFields_;
   std::vector<const ACHFieldMetadata*> typeTags_;
   std::string recordTypeCode_;
