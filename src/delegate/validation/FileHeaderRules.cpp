@@ -1,8 +1,8 @@
 // The rules of the file header record.
 #include "achfile/document/ACHDocument.hpp"
 #include "achfile/domain/FileHeader.hpp"
+#include "achfile/logic/StringUtil.hpp"
 #include "delegate/validation/ACHDocumentValidationService.hpp"
-#include "delegate/validation/TrimControl.hpp"
 #include "util/log/Logger.hpp"
 
 namespace delegate::validation {
@@ -14,7 +14,7 @@ constexpr std::string_view ANY_TEXT_PATTERN = ".*";
 
 std::optional<std::string> trimmed(const std::optional<std::string>& value) {
   if (!value) return std::nullopt;
-  return std::string(trimControl(*value));
+  return std::string(achfile::logic::StringUtil::trim(*value));
 }
 
 }  // namespace

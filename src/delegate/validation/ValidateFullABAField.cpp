@@ -1,7 +1,7 @@
 #include "delegate/validation/ValidateFullABAField.hpp"
 
+#include "achfile/logic/StringUtil.hpp"
 #include "delegate/aba/ABALookup.hpp"
-#include "delegate/validation/TrimControl.hpp"
 #include "util/UserSettings.hpp"
 #include "util/log/Logger.hpp"
 
@@ -26,7 +26,7 @@ std::optional<std::string> ValidateFullABAField::customValidation(std::string_vi
     logger().trace("ValidateFullABAField:customValidation -- UserSettings.ABA_VALIDATION_FLAG is FALSE");
     return std::nullopt;
   }
-  if (aba::ABALookup::abaFound(trimControl(value))) return std::nullopt;
+  if (aba::ABALookup::abaFound(achfile::logic::StringUtil::trim(value))) return std::nullopt;
   return "ABA lookup failed";
 }
 

@@ -1,7 +1,7 @@
 #include "delegate/validation/ValidatePartialABAField.hpp"
 
+#include "achfile/logic/StringUtil.hpp"
 #include "delegate/aba/ABALookup.hpp"
-#include "delegate/validation/TrimControl.hpp"
 #include "util/UserSettings.hpp"
 #include "util/log/Logger.hpp"
 
@@ -27,7 +27,7 @@ std::optional<std::string> ValidatePartialABAField::customValidation(std::string
         "ValidatePartialABAField:customValidation -- UserSettings.PARTIAL_ABA_VALIDATION_FLAG is FALSE");
     return std::nullopt;
   }
-  if (aba::ABALookup::abaFoundLike(trimControl(value))) return std::nullopt;
+  if (aba::ABALookup::abaFoundLike(achfile::logic::StringUtil::trim(value))) return std::nullopt;
   return "Partial ABA lookup failed";
 }
 
