@@ -13,10 +13,10 @@ using enum InclusionRequirement;
 
 namespace {
 
+// Functions rather than constants: the tables may be built during another file's static initialisation.
 ACHField checkSerialNumber(int length) {
   return ACHField{.start = 39, .length = length, .name = "Check Serial Number", .inclusion = MANDATORY};
 }
-// Functions rather than constants: the tables may be built during another file's static initialisation.
 ACHField discretionaryData() {
   return ACHField{.start = 76, .length = 2, .name = "Discretionary Data", .inclusion = OPTIONAL};
 }
