@@ -5,6 +5,7 @@
 
 #include "CommandLineArguments.hpp"
 #include "cli/StartupSelfTest.hpp"
+#include "cli/ValidateFileCLI.hpp"
 #include "util/Ascii.hpp"
 #include "util/Failure.hpp"
 #include "util/LineSeparator.hpp"
@@ -47,9 +48,14 @@ int dispatch(const CommandLineArguments& arguments) {
     });
   }
   if (arguments.isValidateFile()) {
-    return AchCli::runCommand(AchCli::FailureReport::LogOnly, [&] {
-      // Validate command
+    // The command answers -1 itself for an input it cannot read; what escapes it is the
+    // entry point's failure.
+    int status = 0;
+    const int failed = AchCli::runCommand(AchCli::FailureReport::LogOnly, [&] {
+      status = cli::ValidateFileCLI().process(arguments.getInputFilename().value(), arguments.getOutputFilename(),
+                                              arguments.isJsonOutput(), arguments.isQuietMode());
     });
+    return failed != 0 ? failed : status;
   }
   cli::runStartupSelfTest(std::cerr);
   return 0;
