@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Runs the tool on the bundled sample data, from the repository root.
+# Runs the tool on the bundled sample data, from the repository root (where the build puts
+# the reference database).
 set -u
 cli=${1:-build/tarnwick-cli}
 cd "$(dirname "$0")/.."
-echo "\$ tarnwick-cli -h"
-"$cli" -h
+
+run() {
+  echo
+  echo "\$ tarnwick-cli $*"
+  "$cli" "$@"
+  echo "(exit status $?)"
+}
+
+run -v -i samples/clean.ach
+run -v -i samples/with-findings.ach
+run -v -j -q -i samples/with-findings.ach
 exit 0

@@ -25,8 +25,8 @@ std::vector<std::string> seedRoutingNumbers() {
 }
 
 // The shell block that follows a heading of the README, exactly as documented.
-std::string shellBlockAfter(const std::string& heading) {
-  const std::string readme = testsupport::readTextFile(testsupport::sourceFile("database/README.md"));
+std::string shellBlockAfter(const std::string& heading, const char* readmeFile = "database/README.md") {
+  const std::string readme = testsupport::readTextFile(testsupport::sourceFile(readmeFile));
   const auto at = readme.find(heading);
   const auto open = readme.find("```sh\n", at);
   const auto close = readme.find("\n```", open + 6);
@@ -97,3 +97,9 @@ TEST(ReferenceData, TheDirectoryRecipeReplacesTheSampleWithTheDirectorysRoutingN
 }
 
 }  // namespace
+
+TEST(ReferenceData, TheTopLevelReadmeShowsTheSameDirectoryRecipe) {
+  const std::string documented = shellBlockAfter("## Loading the full routing directory");
+  ASSERT_FALSE(documented.empty());
+  EXPECT_EQ(shellBlockAfter("## Reference database", "README.md"), documented);
+}
