@@ -52,18 +52,22 @@ const metadata::ACHBeanMetadata* ACHReader::typeOfString(std::string_view record
   return &getTypeWithHighestRate(rankTypes(record, lineNumber, types), record);
 }
 
-const ACHReader::Types& ACHReader::entryDetailTypes(std::string_view batchType, std::string_view record) const {
-  auto it = entryDetailTypesByBatchType_.find(batchType);
-  if (it == entryDetailTypesByBatchType_.end()) {
+const ACHReader::Types& ACHReader::entryDetailTypes(const std::optional<std::string>& batchType,
+                                                    std::string_view record) const {
+  static const Types none;
+  // Computed once per batch type: the metadata never changes.
+  auto it = batchType ? entryDetailTypesByBatchType_.find(*batchType) : entryDetailTypesByBatchType_.end();
+  if (batchType && it == entryDetailTypesByBatchType_.end()) {
     Types candidates;
     for (const metadata::ACHBeanMetadata* type :
          getMetadata().typesForRecordTypeCode(domain::RecordTypes(domain::RecordTypes::ENTRY_DETAIL).getRecordTypeCode()))
-      if (type->getSimpleName().starts_with(batchType)) candidates.push_back(type);
-    it = entryDetailTypesByBatchType_.emplace(std::string(batchType), std::move(candidates)).first;
+      if (type->getSimpleName().starts_with(*batchType)) candidates.push_back(type);
+    it = entryDetailTypesByBatchType_.emplace(*batchType, std::move(candidates)).first;
   }
-  if (it->second.empty())
+  const Types& candidates = batchType ? it->second : none;
+  if (candidates.empty())
     throw ACHErrorMixIn::error(fmt::format("Type of detail record type not found for string: {}", record));
-  return it->second;
+  return candidates;
 }
 
 ACHReader::RateMap ACHReader::rankTypes(std::string_view record, int32_t lineNumber, const Types& candidates) const {

@@ -7,6 +7,7 @@
 #include <istream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +43,8 @@ class ACHReader : public ACHProcessor {
   // The class of a record that is not an entry detail; null when no class has its code.
   const metadata::ACHBeanMetadata* typeOfString(std::string_view record, int32_t lineNumber) const;
   // The entry-detail classes whose simple name begins with the batch type; raises
-  // ACHException when there is none.
-  const Types& entryDetailTypes(std::string_view batchType, std::string_view record) const;
+  // ACHException when there is none (a batch without a type has none).
+  const Types& entryDetailTypes(const std::optional<std::string>& batchType, std::string_view record) const;
 
   RateMap rankTypes(std::string_view record, int32_t lineNumber, const Types& candidates) const;
   int32_t rankType(std::string_view record, int32_t lineNumber, const metadata::ACHBeanMetadata& type) const;

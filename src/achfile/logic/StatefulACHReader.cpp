@@ -109,8 +109,7 @@ bool ACHReader::StatefulACHReader::validateString() {
 const metadata::ACHBeanMetadata& ACHReader::StatefulACHReader::findRecordType() {
   const std::string& line = *currentLine_;
   if (line[0] == '6') {
-    std::optional<std::string> batchType = currentBatch_->getBatchType();
-    const Types& candidates = reader_.entryDetailTypes(batchType ? *batchType : std::string_view(), line);
+    const Types& candidates = reader_.entryDetailTypes(currentBatch_->getBatchType(), line);
     return reader_.getTypeWithHighestRate(reader_.rankTypes(line, lineNumber_, candidates), line);
   }
   const metadata::ACHBeanMetadata* type = reader_.typeOfString(line, lineNumber_);

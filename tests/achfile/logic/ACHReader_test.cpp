@@ -86,8 +86,9 @@ TEST_F(ACHReaderTest, EntryDetailCandidatesByBatchTypePrefix) {
   const auto& ppd = reader.entryDetailTypes("PPD", file.ppdEntry());
   ASSERT_EQ(ppd.size(), 1u);
   EXPECT_EQ(ppd.front()->getSimpleName(), "PPDEntryDetail");
-  EXPECT_EQ(failureOf([&] { reader.entryDetailTypes("XYZ", file.ppdEntry()); }),
-            "Type of detail record type not found for string: " + file.ppdEntry());
+  for (const std::optional<std::string>& batchType : {std::optional<std::string>("XYZ"), std::optional<std::string>()})
+    EXPECT_EQ(failureOf([&] { reader.entryDetailTypes(batchType, file.ppdEntry()); }),
+              "Type of detail record type not found for string: " + file.ppdEntry());
 
   const auto& cor = reader.entryDetailTypes("COR", file.corEntry());
   EXPECT_EQ(&reader.getTypeWithHighestRate(reader.rankTypes(file.corEntry(), 13, cor), file.corEntry()),
