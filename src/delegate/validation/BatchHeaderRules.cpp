@@ -1,11 +1,126 @@
-// The rules of a batch header record. None yet: the run already calls this once per batch.
+// The rules of a batch header record.
+#include <algorithm>
+#include <span>
+
+#include "achfile/document/ACHBatch.hpp"
+#include "achfile/document/ACHDocument.hpp"
+#include "achfile/domain/BatchHeader.hpp"
+#include "achfile/domain/GeneralBatchHeader.hpp"
+#include "achfile/domain/IATBatchHeader.hpp"
+#include "delegate/AchFacade.hpp"
+#include "delegate/model/SecCodes.hpp"
+#include "delegate/model/ServiceClassCodes.hpp"
 #include "delegate/validation/ACHDocumentValidationService.hpp"
+#include "delegate/validation/FieldText.hpp"
 
 namespace delegate::validation {
 
-int32_t ACHDocumentValidationService::validateBatchHeader(achfile::document::ACHDocument& /*document*/,
-                                                          achfile::document::ACHBatch& /*batch*/) {
-  return 0;
+namespace {
+
+using achfile::domain::BatchHeader;
+using achfile::domain::GeneralBatchHeader;
+using achfile::domain::IATBatchHeader;
+
+constexpr std::string_view MICRO_PAYMENT_DESCRIPTION = "ACCTVERIFY";
+constexpr std::string_view ANY_TEXT_PATTERN = ".*";
+constexpr std::string_view DIGITS_PATTERN = "^[0-9]*$";
+
+// Exact match: case and blanks count; a missing code is in no list.
+bool isListed(std::span<const std::string_view> codes, const std::optional<std::string>& code) {
+  return code && std::ranges::find(codes, *code) != codes.end();
+}
+
+bool isOriginatorStatusCode(const std::optional<std::string>& code) {
+  return code && (*code == "0" || *code == "1" || *code == "2");
+}
+
+// The company identification: an IAT header calls it the originator ID (same place, same role).
+const std::optional<std::string>& companyIdOf(const GeneralBatchHeader* general, const IATBatchHeader& iat) {
+  return general ? general->getCompanyID() : iat.getOriginatorID();
+}
+
+}  // namespace
+
+int32_t ACHDocumentValidationService::validateBatchHeader(achfile::document::ACHDocument& document,
+                                                          achfile::document::ACHBatch& batch) {
+  const BatchHeader* header = batch.getBatchHeader();
+  if (header == nullptr) return 0;  // only a batch built in code lacks one; nothing to check
+  const int32_t line = header->getLineNumber();
+  const ValidateGenericField& generic = getGenericFieldValidator();
+  // Only an IAT header lacks the company name, discretionary data and descriptive date.
+  const auto* general = dynamic_cast<const GeneralBatchHeader*>(header);
+  const auto* iat = dynamic_cast<const IATBatchHeader*>(header);
+  int32_t findings = 0;
+
+  const auto& serviceClassCode = header->getServiceClassCode();
+  findings += checkField(document, line, generic, serviceClassCode, 3, 3, std::nullopt,
+                         "BatchHeader -- Service Class Code -- ", "validateBatchHeader -- service class code -- ");
+  if (!isListed(model::ServiceClassCodes::getServiceClassCodesList(), serviceClassCode)) {
+    const std::string code(fieldtext::orNull(serviceClassCode));
+    findings += recordFinding(document, line, "validateBatchHeader -- service class code " + code + " not valid.",
+                              "BatchHeader -- Service Class Code -- " + code + " not valid.");
+  }
+
+  if (general) {
+    findings += checkField(document, line, generic, general->getCompanyName(), 1, 16, std::nullopt,
+                           "BatchHeader -- Company Name -- ", "validateBatchHeader -- company name -- ");
+    const auto& discretionaryData = general->getCompanyDiscretionaryData();
+    if (discretionaryData && !discretionaryData->empty()) {
+      findings += checkField(document, line, generic, discretionaryData, 0, 20, std::nullopt,
+                             "BatchHeader -- Company Discretionary Data -- ",
+                             "validateBatchHeader -- company discretionary data -- ");
+    }
+  }
+  if (general || iat) {
+    findings += checkField(document, line, generic, companyIdOf(general, *iat), 1, 10, std::nullopt,
+                           "BatchHeader -- Company ID -- ", "validateBatchHeader -- company id -- ");
+  }
+
+  const auto& secCode = header->getStandardEntryClassCode();
+  findings += checkField(document, line, generic, secCode, 3, 3, std::nullopt, "BatchHeader -- Sec Code -- ",
+                         "validateBatchHeader -- sec code -- ");
+  if (!isListed(model::SecCodes::getSecCodesList(), secCode)) {
+    const std::string code(fieldtext::orNull(secCode));
+    findings += recordFinding(document, line, "validateBatchHeader -- sec code " + code + " not valid.",
+                              "BatchHeader -- Sec Code -- " + code + " not valid.");
+  }
+
+  const auto& description = header->getCompanyEntryDescription();
+  findings += checkField(document, line, generic, description, 1, 10, ANY_TEXT_PATTERN,
+                         "BatchHeader -- Company Entry Description -- ",
+                         "validateBatchHeader -- company entry description -- ");
+  // A facade of its own, as every batch header gets; its failures end the run.
+  AchFacade microPaymentFacade;
+  if (microPaymentFacade.isMicroPayment(batch) && description != MICRO_PAYMENT_DESCRIPTION) {
+    findings += recordFinding(
+        document, line,
+        "validateBatchHeader -- company entry description -- must be ACCTVERIFY for a micro transaction batch",
+        "BatchHeader -- Company Entry Description -- must be ACCTVERIFY for a micro transaction batch");
+  }
+
+  if (general) {
+    const auto& descriptiveDate = general->getCompanyDescriptiveDate();
+    if (descriptiveDate && !descriptiveDate->empty()) {
+      findings += checkField(document, line, generic, descriptiveDate, 0, 6, std::nullopt,
+                             "BatchHeader -- Company descriptive data -- ",
+                             "validateBatchHeader -- company descriptive data -- ");
+    }
+  }
+
+  if (!header->getEffectiveEntryDate()) {
+    findings += recordFinding(document, line, "validateBatchHeader -- Effective entry date CANNOT be empty.",
+                              "BatchHeader -- Effective entry date CANNOT be empty.");
+  }
+  if (!isOriginatorStatusCode(header->getOriginatorStatusCode())) {
+    findings += recordFinding(document, line, "validateBatchHeader -- Originator status code must be 0, 1, or 2.",
+                              "BatchHeader -- Originator status code must be 0, 1, or 2.");
+  }
+  findings += checkField(document, line, getPartialABAFieldValidator(), header->getOriginatorDFIIdentifier(), 8, 8,
+                         std::nullopt, "BatchHeader -- Originating DFI ID -- ",
+                         "validateBatchHeader -- Originating DFI ID -- ");
+  findings += checkField(document, line, generic, fieldtext::decimal(header->getBatchNumber()), 1, 7, DIGITS_PATTERN,
+                         "BatchHeader -- Batch number -- ", "validateBatchHeader -- batch number -- ");
+  return findings;
 }
 
 }  // namespace delegate::validation
