@@ -34,9 +34,11 @@ bool isOriginatorStatusCode(const std::optional<std::string>& code) {
   return code && (*code == "0" || *code == "1" || *code == "2");
 }
 
-// The company identification: an IAT header calls it the originator ID (same place, same role).
-const std::optional<std::string>& companyIdOf(const GeneralBatchHeader* general, const IATBatchHeader& iat) {
-  return general ? general->getCompanyID() : iat.getOriginatorID();
+// The company identification; an IAT header calls it the originator ID (same place, same role).
+const std::optional<std::string>* companyIdOf(const BatchHeader& header) {
+  if (const auto* general = dynamic_cast<const GeneralBatchHeader*>(&header)) return &general->getCompanyID();
+  if (const auto* iat = dynamic_cast<const IATBatchHeader*>(&header)) return &iat->getOriginatorID();
+  return nullptr;
 }
 
 }  // namespace
@@ -49,7 +51,6 @@ int32_t ACHDocumentValidationService::validateBatchHeader(achfile::document::ACH
   const ValidateGenericField& generic = getGenericFieldValidator();
   // Only an IAT header lacks the company name, discretionary data and descriptive date.
   const auto* general = dynamic_cast<const GeneralBatchHeader*>(header);
-  const auto* iat = dynamic_cast<const IATBatchHeader*>(header);
   int32_t findings = 0;
 
   const auto& serviceClassCode = header->getServiceClassCode();
@@ -71,8 +72,8 @@ int32_t ACHDocumentValidationService::validateBatchHeader(achfile::document::ACH
                              "validateBatchHeader -- company discretionary data -- ");
     }
   }
-  if (general || iat) {
-    findings += checkField(document, line, generic, companyIdOf(general, *iat), 1, 10, std::nullopt,
+  if (const auto* companyId = companyIdOf(*header)) {
+    findings += checkField(document, line, generic, *companyId, 1, 10, std::nullopt,
                            "BatchHeader -- Company ID -- ", "validateBatchHeader -- company id -- ");
   }
 
