@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <functional>
 #include <iostream>
 
@@ -53,11 +54,27 @@ std::vector<Option> optionTable(CommandLineArguments& a) {
 // Console text: the placeholder of a non-ASCII character is shown as U+FFFD.
 void print(std::ostream& out, std::string_view text) { out << util::ascii::toUtf8(text) << util::lineSeparator(); }
 
+// White space as a blank file name is understood: blank, tab, LF, VT, FF, CR, the separators
+// 0x1C to 0x1F and the Unicode spaces and line and paragraph separators that do not forbid a
+// line break (the value keeps its UTF-8 bytes).
+bool isWhitespace(std::string_view character) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(character[k]); };
+  if (character.size() == 1) {
+    const unsigned char u = byte(0);
+    return u == ' ' || (u >= '\t' && u <= '\r') || (u >= 0x1C && u <= 0x1F);
+  }
+  if (character.size() != 3) return false;
+  const uint32_t code = (uint32_t{byte(0)} & 0x0F) << 12 | (uint32_t{byte(1)} & 0x3F) << 6 | (byte(2) & 0x3F);
+  return code == 0x1680 || (code >= 0x2000 && code <= 0x200A && code != 0x2007) || code == 0x2028 ||
+         code == 0x2029 || code == 0x205F || code == 0x3000;
+}
+
 bool isBlank(const std::optional<std::string>& text) {
   if (!text) return true;
-  for (char c : *text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (!(u == ' ' || (u >= '\t' && u <= '\r') || (u >= 0x1C && u <= 0x1F))) return false;
+  for (size_t i = 0; i < text->size();) {
+    const size_t length = util::ascii::characterLength(*text, i);
+    if (!isWhitespace(std::string_view(*text).substr(i, length))) return false;
+    i += length;
   }
   return true;
 }
@@ -116,11 +133,12 @@ std::optional<int> CommandLineArguments::readArguments(const std::vector<std::st
   if (validateFile_) logger().trace("Input file name '{}'.", orNull(inputFilename_));
 
   if (validateFile_ && isBlank(inputFilename_)) {
-    constexpr std::string_view missingInput = "ERROR: Input filename is required.";
-    constexpr std::string_view seeUsage = "Use -h to see usage guide.";
-    print(std::cout, std::string(missingInput) + "\n");
+    // Each text carries its own line feed, on the console and in the log alike.
+    constexpr std::string_view missingInput = "ERROR: Input filename is required.\n";
+    constexpr std::string_view seeUsage = "Use -h to see usage guide.\n";
+    print(std::cout, missingInput);
     logger().log(util::log::Level::Error, missingInput);
-    print(std::cout, std::string(seeUsage) + "\n");
+    print(std::cout, seeUsage);
     logger().log(util::log::Level::Error, seeUsage);
     return -1;
   }

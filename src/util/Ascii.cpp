@@ -29,30 +29,29 @@ std::string fromUtf8(std::string_view utf8) {
   return out;
 }
 
+std::size_t characterLength(std::string_view text, std::size_t i) {
+  const unsigned char c = static_cast<unsigned char>(text[i]);
+  if (c < 0x80) return 1;
+  const std::size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+  if (len == 0 || c < 0xC2 || c > 0xF4 || i + len > text.size()) return 1;
+  for (std::size_t k = 1; k < len; ++k)
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
+  return len;
+}
+
 std::string toUtf8(std::string_view text) {
   static constexpr std::string_view replacement = "\xEF\xBF\xBD";
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-      ++i;
-      continue;
-    }
+    const std::size_t len = characterLength(text, i);
     // Well-formed UTF-8 (file names from the command line) passes; the placeholder and any
     // other stray byte become U+FFFD.
-    size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-    bool wellFormed = len != 0 && c >= 0xC2 && c <= 0xF4 && i + len <= text.size();
-    for (size_t k = 1; wellFormed && k < len; ++k)
-      wellFormed = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-    if (wellFormed) {
-      out.append(text.substr(i, len));
-      i += len;
-    } else {
+    if (len == 1 && !isAscii(text[i]))
       out.append(replacement);
-      ++i;
-    }
+    else
+      out.append(text.substr(i, len));
+    i += len;
   }
   return out;
 }

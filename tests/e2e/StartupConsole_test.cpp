@@ -53,8 +53,8 @@ TEST(StartupConsole, EachRunAppendsToTheLogFile) {
   EXPECT_EQ(runCli(work.path(), {"-v", "-i", " "}).status, 255);
   EXPECT_EQ(runCli(work.path(), {"-v", "-i", " "}).status, 255);
   const std::string entry = R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} ERROR -- )";
-  const std::regex twoRuns("(" + entry + "ERROR: Input filename is required\\.\n" + entry +
-                           "Use -h to see usage guide\\.\n){2}");
+  const std::regex twoRuns("(" + entry + "ERROR: Input filename is required\\.\n\n" + entry +
+                           "Use -h to see usage guide\\.\n\n){2}");
   const std::string log = readFile(work.path() / "logs" / "tarnwick.log");
   EXPECT_TRUE(std::regex_match(log, twoRuns)) << log;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "util/Ascii.hpp"
 #include "util/LineSeparator.hpp"
 
 namespace cli::options {
@@ -11,6 +12,19 @@ std::string_view trimmed(std::string_view s) {
   while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
   while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
   return s;
+}
+
+// Widths count characters: a value from the command line keeps its UTF-8 bytes.
+size_t prefixBytes(std::string_view text, size_t characters) {
+  size_t i = 0;
+  for (; characters > 0 && i < text.size(); --characters) i += util::ascii::characterLength(text, i);
+  return i;
+}
+
+size_t characterCount(std::string_view text) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); i += util::ascii::characterLength(text, i)) ++count;
+  return count;
 }
 
 std::string leftColumn(const Option& option) {
@@ -33,9 +47,11 @@ std::string padded(std::string_view text, size_t width) {
 
 std::vector<std::string> wrapText(std::string_view text, size_t width) {
   std::vector<std::string> lines;
-  while (text.size() > width) {
-    const size_t blank = text.substr(0, width).rfind(' ');
-    const size_t cut = blank != std::string_view::npos && blank > width * 3 / 5 ? blank : width;
+  for (size_t end = prefixBytes(text, width); end < text.size(); end = prefixBytes(text, width)) {
+    const std::string_view head = text.substr(0, end);
+    const size_t blank = head.rfind(' ');
+    const size_t cut =
+        blank != std::string_view::npos && characterCount(head.substr(0, blank)) > width * 3 / 5 ? blank : end;
     lines.emplace_back(text.substr(0, cut));
     text = trimmed(text.substr(cut));
   }

@@ -17,8 +17,8 @@ class OptionParser {
   OptionParser(std::vector<Option> options, std::size_t usageWidth)
       : options_(std::move(options)), usageWidth_(usageWidth) {}
 
-  // The arguments as the process received them (UTF-8). Values reach the fields with each
-  // non-ASCII character as the placeholder. Throws CommandLineFailure with the parser's message;
+  // The arguments as the process received them (UTF-8). Values reach the fields with their bytes
+  // unchanged (they are used as file names). Throws CommandLineFailure with the parser's message;
   // the fields filled before the error keep their values.
   void parse(const std::vector<std::string>& args) const;
 
