@@ -84,8 +84,8 @@ int32_t ACHDocumentValidationService::validateBatchControl(AchFacade& facade, ac
   if (declaredCount) {
     const int32_t actualCount = facade.calculateTransAndAddendaCount(batch);
     if (*declaredCount != actualCount)
-      record("Trans and Addenda Count " + std::to_string(*declaredCount) + " not matching actual: " +
-             std::to_string(actualCount));
+      record("Trans and Addenda Count " + std::to_string(*declaredCount) +
+             " not matching actual: " + std::to_string(actualCount));
   }
 
   const std::optional<util::types::BigInteger>& declaredHash = control.getEntryHash();
@@ -142,8 +142,9 @@ int32_t ACHDocumentValidationService::validateBatchControl(AchFacade& facade, ac
   }
 
   const std::optional<std::string>& companyIdentification = control.getCompanyIdentification();
-  findings += checkField(document, line, generic, companyIdentification, 1, 10, std::nullopt,
-                         "BatchControl -- Company Identification ", "validateBatchControl -- Company Identification -- ");
+  findings +=
+      checkField(document, line, generic, companyIdentification, 1, 10, std::nullopt,
+                 "BatchControl -- Company Identification ", "validateBatchControl -- Company Identification -- ");
   // An IAT batch header has no company ID to compare with.
   const auto* generalHeader = dynamic_cast<const achfile::domain::GeneralBatchHeader*>(batch.getBatchHeader());
   if (generalHeader && presentAndDiffering(companyIdentification, generalHeader->getCompanyID()))

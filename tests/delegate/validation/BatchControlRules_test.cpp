@@ -102,38 +102,57 @@ struct RuleCase {
 // 100.00 (with one addenda record) and 50.00, a debit of 150.00; entry hash 23300027.
 TEST_F(BatchControlRulesTest, FieldAndReconciliationRules) {
   const RuleCase cases[] = {
-      {"service class code 201", [](ACHBatch& b) { controlOf(b).setServiceClassCode("201"); },
+      {"service class code 201",
+       [](ACHBatch& b) { controlOf(b).setServiceClassCode("201"); },
        {"BatchControl -- Service Class Code -- 201 not valid."}},
-      {"service class code of two characters", [](ACHBatch& b) { controlOf(b).setServiceClassCode("20"); },
+      {"service class code of two characters",
+       [](ACHBatch& b) { controlOf(b).setServiceClassCode("20"); },
        {"Service Class Code -- Minimum length: 3", "BatchControl -- Service Class Code -- 20 not valid."}},
-      {"service class code missing", [](ACHBatch& b) { controlOf(b).setServiceClassCode(std::nullopt); },
+      {"service class code missing",
+       [](ACHBatch& b) { controlOf(b).setServiceClassCode(std::nullopt); },
        {"Service Class Code -- empty value", "BatchControl -- Service Class Code -- null not valid."}},
-      {"count 5 for 3 entries and 1 addenda", [](ACHBatch& b) { controlOf(b).setEntryAddendaCount(5); },
+      {"count 5 for 3 entries and 1 addenda",
+       [](ACHBatch& b) { controlOf(b).setEntryAddendaCount(5); },
        {"BatchControl -- Trans and Addenda Count 5 not matching actual: 4"}},
-      {"count missing: validated, not compared", [](ACHBatch& b) { controlOf(b).setEntryAddendaCount(std::nullopt); },
+      {"count missing: validated, not compared",
+       [](ACHBatch& b) { controlOf(b).setEntryAddendaCount(std::nullopt); },
        {"BatchControl -- Trans Addenda Count -- empty value"}},
-      {"hash without its leading zeros", [](ACHBatch& b) { controlOf(b).setEntryHash(12345678); },
+      {"hash without its leading zeros",
+       [](ACHBatch& b) { controlOf(b).setEntryHash(12345678); },
        {"BatchControl -- hash 12345678 not matching calculated hash value 23300027"}},
-      {"hash of eleven digits", [](ACHBatch& b) { controlOf(b).setEntryHash(12345678901); },
+      {"hash of eleven digits",
+       [](ACHBatch& b) { controlOf(b).setEntryHash(12345678901); },
        {"Hash -- Maximum length: 10", "BatchControl -- hash 12345678901 not matching calculated hash value 23300027"}},
-      {"hash missing", [](ACHBatch& b) { controlOf(b).setEntryHash(std::nullopt); },
+      {"hash missing",
+       [](ACHBatch& b) { controlOf(b).setEntryHash(std::nullopt); },
        {"Hash -- empty value", "BatchControl -- hash -- Error parsing RDFI: null"}},
-      {"RDFI missing", [](ACHBatch& b) { entryOf(b, 1).setReceivingDfiIdentification(std::nullopt); },
+      {"RDFI missing",
+       [](ACHBatch& b) { entryOf(b, 1).setReceivingDfiIdentification(std::nullopt); },
        {"BatchControl -- hash -- Error parsing RDFI: RDFI is EMPTY for transaction 121000240000002"}},
       {"total debits 150.01: its own row and the balanced-batch warning",
        [](ACHBatch& b) { controlOf(b).setTotalDebits(amount(15001)); },
        {"BatchControl -- Total debits 150.01 not matching actual debits 150.00 in this batch",
         "[WARNING] BatchControl -- Total credits 150.00 not matching total debits 150.01"}},
-      {"total credits 149.50 against 150.00", [](ACHBatch& b) { controlOf(b).setTotalCredits(amount(14950)); },
+      {"total credits 149.50 against 150.00",
+       [](ACHBatch& b) { controlOf(b).setTotalCredits(amount(14950)); },
        {"BatchControl -- Total credits 149.50 not matching actual credits 150.00 in this batch",
         "[WARNING] BatchControl -- Total credits 149.50 not matching total debits 150.00"}},
-      {"entries no longer balance, control as read", [](ACHBatch& b) { entryOf(b, 2).setAmount(amount(14000)); },
+      {"entries no longer balance, control as read",
+       [](ACHBatch& b) { entryOf(b, 2).setAmount(amount(14000)); },
        {"BatchControl -- Total debits 150.00 not matching actual debits 140.00 in this batch",
         "[WARNING] Balanced Batch -- Calculated total credits 150.00 not matching calculated total debits 140.00"}},
       {"debits of 1234567890.00 that match: too long, not compared",
-       [](ACHBatch& b) { debitsOnly(b, {123456789000, 0, 0}); }, {"BatchControl -- Total Debits -- Maximum length: 12"}},
-      {"debits of 999999999.99 that match", [](ACHBatch& b) { debitsOnly(b, {99999999999, 0, 0}); }, {}},
-      {"company identification one digit off", [](ACHBatch& b) { controlOf(b).setCompanyIdentification("1234567891"); },
+       [](ACHBatch& b) {
+         debitsOnly(b, {123456789000, 0, 0});
+       },
+       {"BatchControl -- Total Debits -- Maximum length: 12"}},
+      {"debits of 999999999.99 that match",
+       [](ACHBatch& b) {
+         debitsOnly(b, {99999999999, 0, 0});
+       },
+       {}},
+      {"company identification one digit off",
+       [](ACHBatch& b) { controlOf(b).setCompanyIdentification("1234567891"); },
        {"BatchControl -- Batch Control Company ID 1234567891 not matching Batch Header Company ID 1234567890"}},
       {"company identification with a trailing blank",
        [](ACHBatch& b) {
@@ -144,7 +163,8 @@ TEST_F(BatchControlRulesTest, FieldAndReconciliationRules) {
       {"company identification missing: validated, not compared",
        [](ACHBatch& b) { controlOf(b).setCompanyIdentification(std::nullopt); },
        {"BatchControl -- Company Identification empty value"}},
-      {"company identification empty: no comparison", [](ACHBatch& b) { controlOf(b).setCompanyIdentification(""); },
+      {"company identification empty: no comparison",
+       [](ACHBatch& b) { controlOf(b).setCompanyIdentification(""); },
        {"BatchControl -- Company Identification Minimum length: 1"}},
       {"IAT batch header: no company ID to compare, ODFI still compared",
        [](ACHBatch& b) {
@@ -155,20 +175,26 @@ TEST_F(BatchControlRulesTest, FieldAndReconciliationRules) {
        },
        {"BatchControl -- Batch Control ODFI 12100024 not matching Batch Header ODFI 02100002"}},
       {"header company ID missing: no comparison", [](ACHBatch& b) { headerOf(b).setCompanyID(std::nullopt); }, {}},
-      {"ODFI not listed and not the header's", [](ACHBatch& b) { controlOf(b).setOriginatingDfiIdentification("99999999"); },
+      {"ODFI not listed and not the header's",
+       [](ACHBatch& b) { controlOf(b).setOriginatingDfiIdentification("99999999"); },
        {"BatchControl -- Originating DFI ID -- Partial ABA lookup failed",
         "BatchControl -- Batch Control ODFI 99999999 not matching Batch Header ODFI 12100024"}},
-      {"ODFI with a letter", [](ACHBatch& b) { controlOf(b).setOriginatingDfiIdentification("1210002A"); },
+      {"ODFI with a letter",
+       [](ACHBatch& b) { controlOf(b).setOriginatingDfiIdentification("1210002A"); },
        {"BatchControl -- Originating DFI ID -- Bad format: 1210002A",
         "BatchControl -- Batch Control ODFI 1210002A not matching Batch Header ODFI 12100024"}},
-      {"ODFI missing", [](ACHBatch& b) { controlOf(b).setOriginatingDfiIdentification(std::nullopt); },
+      {"ODFI missing",
+       [](ACHBatch& b) { controlOf(b).setOriginatingDfiIdentification(std::nullopt); },
        {"BatchControl -- Originating DFI ID -- empty value"}},
-      {"header ODFI missing: no comparison", [](ACHBatch& b) { headerOf(b).setOriginatorDFIIdentifier(std::nullopt); },
+      {"header ODFI missing: no comparison",
+       [](ACHBatch& b) { headerOf(b).setOriginatorDFIIdentifier(std::nullopt); },
        {}},
       {"batch number missing", dropBatchNumber, {"BatchControl -- Batch number is EMPTY"}},
-      {"batch number negative", [](ACHBatch& b) { lineFreeControlOf(b).setBatchNumber(-1); },
+      {"batch number negative",
+       [](ACHBatch& b) { lineFreeControlOf(b).setBatchNumber(-1); },
        {"BatchControl -- Batch number -- Bad format: -1"}},
-      {"batch number of eight digits", [](ACHBatch& b) { lineFreeControlOf(b).setBatchNumber(12345678); },
+      {"batch number of eight digits",
+       [](ACHBatch& b) { lineFreeControlOf(b).setBatchNumber(12345678); },
        {"BatchControl -- Batch number -- Maximum length: 7"}},
       {"every rule of the table at once, in order",
        [](ACHBatch& b) {
@@ -221,10 +247,11 @@ TEST_F(BatchControlRulesTest, AnRdfiThatIsNotANumberIsAHashFindingAndTheTotalsAr
   controlOf(document.getBatches().front()).setTotalDebits(amount(1));
   const Outcome outcome = check(document);
   const std::string parseFailure = "Failed to parse RDFI: 0910A001 of transaction 121000240000002";
-  EXPECT_EQ(outcome.rows, rowsOn("7", {"BatchControl -- hash -- Error parsing RDFI: " + parseFailure,
-                                       "BatchControl -- Total debits 0.01 not matching actual debits 150.00 in this "
-                                       "batch",
-                                       "[WARNING] BatchControl -- Total credits 150.00 not matching total debits 0.01"}));
+  EXPECT_EQ(outcome.rows,
+            rowsOn("7", {"BatchControl -- hash -- Error parsing RDFI: " + parseFailure,
+                         "BatchControl -- Total debits 0.01 not matching actual debits 150.00 in this "
+                         "batch",
+                         "[WARNING] BatchControl -- Total credits 150.00 not matching total debits 0.01"}));
   EXPECT_EQ(outcome.findings, 3);
   EXPECT_EQ(messagesAt(outcome.log, "ERROR"),
             (std::vector<std::string>{"BatchControl -- hash -- Error parsing RDFI -- " + parseFailure}));
@@ -266,22 +293,35 @@ struct FailureCase {
 TEST_F(BatchControlRulesTest, BalancesThatCannotBeComputedEndTheCheck) {
   const FailureCase cases[] = {
       // The count row stays; the company identification (rule 14 onwards) is never looked at.
-      {"transaction code not in the table", "unknown-transaction-code.ach",
+      {"transaction code not in the table",
+       "unknown-transaction-code.ach",
        [](ACHBatch& b) { controlOf(b).setEntryAddendaCount(5).setCompanyIdentification(std::nullopt); },
        "Batch Control\nCannot calculate balances -- Cannot find Transaction code: 99",
        {"BatchControl -- Trans and Addenda Count 5 not matching actual: 4"}},
-      {"transaction code missing", "one-batch.ach", [](ACHBatch& b) { entryOf(b, 0).setTransactionCode(std::nullopt); },
-       "Batch Control\nCannot calculate balances -- null", {}},
-      {"total debits missing", "one-batch.ach", [](ACHBatch& b) { lineFreeControlOf(b).setTotalDebits(std::nullopt); },
-       "Batch Control\nCannot calculate balances -- null", {}},
+      {"transaction code missing",
+       "one-batch.ach",
+       [](ACHBatch& b) { entryOf(b, 0).setTransactionCode(std::nullopt); },
+       "Batch Control\nCannot calculate balances -- null",
+       {}},
+      {"total debits missing",
+       "one-batch.ach",
+       [](ACHBatch& b) { lineFreeControlOf(b).setTotalDebits(std::nullopt); },
+       "Batch Control\nCannot calculate balances -- null",
+       {}},
       // The debit rules have run by then.
-      {"total credits missing", "one-batch.ach",
+      {"total credits missing",
+       "one-batch.ach",
        [](ACHBatch& b) { lineFreeControlOf(b).setTotalDebits(amount(1)).setTotalCredits(std::nullopt); },
        "Batch Control\nCannot calculate balances -- null",
        {"BatchControl -- Total debits 0.01 not matching actual debits 150.00 in this batch"}},
-      {"total debits with three places", "one-batch.ach",
-       [](ACHBatch& b) { controlOf(b).setRecord(std::nullopt); controlOf(b).setTotalDebits(BigDecimal(150001, 3)); },
-       "Batch Control\nCannot calculate balances -- Rounding necessary", {}},
+      {"total debits with three places",
+       "one-batch.ach",
+       [](ACHBatch& b) {
+         controlOf(b).setRecord(std::nullopt);
+         controlOf(b).setTotalDebits(BigDecimal(150001, 3));
+       },
+       "Batch Control\nCannot calculate balances -- Rounding necessary",
+       {}},
   };
   for (const auto& c : cases) {
     ACHDocument document = read(c.fixture);
@@ -295,8 +335,8 @@ TEST_F(BatchControlRulesTest, BalancesThatCannotBeComputedEndTheCheck) {
     } catch (const util::PlainError& failure) {
       EXPECT_EQ(failure.messageText(), c.message) << c.name;
     }
-    EXPECT_EQ(document.getFieldValidationErrorRows(), rowsOn(std::to_string(controlOf(batch).getLineNumber()),
-                                                             c.rowsBefore))
+    EXPECT_EQ(document.getFieldValidationErrorRows(),
+              rowsOn(std::to_string(controlOf(batch).getLineNumber()), c.rowsBefore))
         << c.name;
     EXPECT_EQ(messagesAt(log.lines(), "ERROR"), std::vector<std::string>{c.message}) << c.name;
   }
