@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "CommandLineArguments.hpp"
+#include "cli/BulkUpdateCLI.hpp"
 #include "cli/StartupSelfTest.hpp"
 #include "cli/ValidateFileCLI.hpp"
 #include "util/Ascii.hpp"
@@ -42,10 +43,16 @@ void printDevModeReport() {
 
 int dispatch(const CommandLineArguments& arguments) {
   if (arguments.isBulkUpdate()) {
-    return AchCli::runCommand(AchCli::FailureReport::StandardErrorAndLog, [&] {
-      // Bulk update command
-      logger().info("Bulk update completed successfully");
+    // As for -v: -1 from the command itself is an input it cannot read, which ends the run
+    // without the success line.
+    int status = 0;
+    const int failed = AchCli::runCommand(AchCli::FailureReport::StandardErrorAndLog, [&] {
+      status = cli::BulkUpdateCLI().process(arguments.getConfigDataFilename().value(),
+                                            arguments.getInputFilename().value(),
+                                            arguments.getOutputFilename().value());
+      if (status == 0) logger().info("Bulk update completed successfully");
     });
+    return failed != 0 ? failed : status;
   }
   if (arguments.isValidateFile()) {
     // The command answers -1 itself for an input it cannot read; what escapes it is the

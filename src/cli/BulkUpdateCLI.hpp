@@ -1,0 +1,46 @@
+#pragma once
+// The -b command: replaces chosen fields of every file header, batch header, entry and batch
+// control of an ACH file with the values of an INI file, recomputes the entry hashes and
+// writes the result to a new file. No validation; the reader's verdict is not consulted.
+#include <string>
+
+#include "cli/model/BulkUpdateConfig.hpp"
+#include "delegate/AchFacade.hpp"
+
+namespace achfile::document {
+class ACHDocument;
+}
+
+namespace cli {
+
+class BulkUpdateCLI {
+ public:
+  BulkUpdateCLI() = default;
+
+  // Reads the configuration completely, then updates the input into the output. Answers
+  // the exit status: 0 once the output is written, -1 when the input file cannot be read
+  // (its message is logged, nothing is written). Every other failure (configuration,
+  // replacement, hashes, write) passes to the caller, and nothing is written.
+  int process(const std::string& configFilename, const std::string& inputFilename,
+              const std::string& outputFilename);
+
+  // The INI file's fourteen values; blank or missing ones stay empty. A file that cannot be
+  // read raises util::IoFailure, one that does not parse cli::IniFormatFailure.
+  static model::BulkUpdateConfig readConfig(const std::string& configFilename);
+
+  // Reads the input, applies the configuration, recomputes the entry hashes and writes the
+  // output. Same answer and failures as process.
+  int performBulkUpdate(const model::BulkUpdateConfig& config, const std::string& inputFilename,
+                        const std::string& outputFilename);
+
+  // The field replacements alone, in file order. A configured file-header value without a
+  // file header, or batch-control value without a batch control, raises
+  // util::MissingValueFailure; a configured check digit that is not a 16-bit decimal number
+  // raises util::NumberFormatFailure at the first entry.
+  static void applyReplacements(const model::BulkUpdateConfig& config, achfile::document::ACHDocument& document);
+
+ private:
+  delegate::AchFacade achFacade;
+};
+
+}  // namespace cli
