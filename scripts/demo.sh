@@ -15,4 +15,6 @@ run() {
 run -v -i samples/clean.ach
 run -v -i samples/with-findings.ach
 run -v -j -q -i samples/with-findings.ach
+run -b -c samples/bulk-update.ini -i samples/clean.ach -o build/clean-updated.ach
+run -v -i build/clean-updated.ach
 exit 0
