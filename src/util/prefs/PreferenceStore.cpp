@@ -1,9 +1,13 @@
 #include "util/prefs/PreferenceStore.hpp"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace util::prefs {
@@ -32,28 +36,86 @@ std::optional<std::filesystem::path> homeFromPasswordDatabase() {
   }
 }
 
-}  // namespace
+// The user's home does not change while the process runs.
+const std::optional<std::filesystem::path>& home() {
+  static const std::optional<std::filesystem::path> dir = homeFromPasswordDatabase();
+  return dir;
+}
 
-std::optional<std::string> PreferenceNode::get(std::string_view key) const {
-  if (!file_) return std::nullopt;
-  std::ifstream in(*file_, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::optional<std::string> value;
+// What the store last read of one node file, and how that file looked then.
+struct Snapshot {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  std::chrono::steady_clock::time_point checkedAt{};
+  std::map<std::string, std::string, std::less<>> values;  // a key's last line counts
+};
+
+struct SnapshotCache {
+  std::mutex mutex;
+  std::chrono::steady_clock::duration syncInterval = std::chrono::seconds(1);
+  std::map<std::filesystem::path, Snapshot> byFile;
+};
+
+SnapshotCache& cache() {
+  static SnapshotCache instance;
+  return instance;
+}
+
+bool sameFile(const Snapshot& snapshot, bool exists, const struct stat& st) {
+  if (snapshot.exists != exists) return false;
+  if (!exists) return true;
+  return snapshot.device == st.st_dev && snapshot.inode == st.st_ino && snapshot.size == st.st_size &&
+         snapshot.modified.tv_sec == st.st_mtim.tv_sec && snapshot.modified.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+void load(Snapshot& snapshot, const std::filesystem::path& file, bool exists, const struct stat& st) {
+  snapshot = Snapshot{};
+  snapshot.exists = exists;
+  if (!exists) return;
+  snapshot.device = st.st_dev;
+  snapshot.inode = st.st_ino;
+  snapshot.size = st.st_size;
+  snapshot.modified = st.st_mtim;
+  std::ifstream in(file, std::ios::binary);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     auto eq = line.find('=');
     if (eq == std::string::npos) continue;
-    if (std::string_view(line).substr(0, eq) == key) value = line.substr(eq + 1);
+    snapshot.values.insert_or_assign(line.substr(0, eq), line.substr(eq + 1));
   }
-  return value;
+}
+
+}  // namespace
+
+std::optional<std::string> PreferenceNode::get(std::string_view key) const {
+  if (!file_) return std::nullopt;
+  SnapshotCache& store = cache();
+  std::lock_guard<std::mutex> lock(store.mutex);
+  const auto now = std::chrono::steady_clock::now();
+  auto [it, created] = store.byFile.try_emplace(*file_);
+  Snapshot& snapshot = it->second;
+  if (created || now - snapshot.checkedAt >= store.syncInterval) {
+    struct stat st{};
+    const bool exists = ::stat(file_->c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    // Without a sync interval (tests) the file is read every time: a rewrite within the
+    // file system's timestamp granularity keeps size and time.
+    const bool always = store.syncInterval == std::chrono::steady_clock::duration::zero();
+    if (created || always || !sameFile(snapshot, exists, st)) load(snapshot, *file_, exists, st);
+    snapshot.checkedAt = now;
+  }
+  auto value = snapshot.values.find(key);
+  if (value == snapshot.values.end()) return std::nullopt;
+  return value->second;
 }
 
 std::optional<std::filesystem::path> PreferenceStore::userRoot() {
   if (testRoot()) return testRoot();
-  auto home = homeFromPasswordDatabase();
-  if (!home) return std::nullopt;
-  return *home / ".config";
+  if (!home()) return std::nullopt;
+  return *home() / ".config";
 }
 
 PreferenceNode PreferenceStore::userNode(std::string_view name) {
@@ -64,6 +126,10 @@ PreferenceNode PreferenceStore::userNode(std::string_view name) {
 
 void PreferenceStore::setUserRootForTesting(std::optional<std::filesystem::path> root) {
   testRoot() = std::move(root);
+  SnapshotCache& store = cache();
+  std::lock_guard<std::mutex> lock(store.mutex);
+  store.byFile.clear();
+  store.syncInterval = std::chrono::steady_clock::duration::zero();
 }
 
 }  // namespace util::prefs

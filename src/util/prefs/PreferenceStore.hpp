@@ -9,8 +9,10 @@
 
 namespace util::prefs {
 
-// One node of the store. Holds only where the node lives: every read opens the file anew,
-// so a value changed between two reads is seen by the second.
+// One node of the store. Reads are served from the store's snapshot of the node's file,
+// which the store brings up to date with the file at most a second old (like a platform
+// preference store's periodic synchronisation): a validation asks for a preference once per
+// entry, and opening the file each time would cost more than the whole check.
 class PreferenceNode {
  public:
   // A node without a file (no user root): every key is missing.
@@ -41,6 +43,7 @@ class PreferenceStore {
   static PreferenceNode userNode(std::string_view name);
 
   // Tests only: puts the user root at another directory; none goes back to the real one.
+  // From then on every read checks the file, so a test sees its own writes at once.
   static void setUserRootForTesting(std::optional<std::filesystem::path> root);
 };
 
