@@ -56,7 +56,8 @@ struct Snapshot {
 struct SnapshotCache {
   std::mutex mutex;
   std::chrono::steady_clock::duration syncInterval = std::chrono::seconds(1);
-  std::map<std::filesystem::path, Snapshot> byFile;
+  std::map<std::string, Snapshot, std::less<>> byFile;  // by the file's path text
+  std::map<std::string, std::filesystem::path, std::less<>> nodeFiles;  // node name -> its file
 };
 
 SnapshotCache& cache() {
@@ -96,7 +97,7 @@ std::optional<std::string> PreferenceNode::get(std::string_view key) const {
   SnapshotCache& store = cache();
   std::lock_guard<std::mutex> lock(store.mutex);
   const auto now = std::chrono::steady_clock::now();
-  auto [it, created] = store.byFile.try_emplace(*file_);
+  auto [it, created] = store.byFile.try_emplace(file_->native());
   Snapshot& snapshot = it->second;
   if (created || now - snapshot.checkedAt >= store.syncInterval) {
     struct stat st{};
@@ -119,9 +120,18 @@ std::optional<std::filesystem::path> PreferenceStore::userRoot() {
 }
 
 PreferenceNode PreferenceStore::userNode(std::string_view name) {
+  SnapshotCache& store = cache();
+  {
+    std::lock_guard<std::mutex> lock(store.mutex);
+    auto known = store.nodeFiles.find(name);
+    if (known != store.nodeFiles.end()) return PreferenceNode(known->second);
+  }
   auto root = userRoot();
   if (!root) return PreferenceNode();
-  return PreferenceNode(*root / std::string(name) / "prefs");
+  std::filesystem::path file = *root / std::string(name) / "prefs";
+  std::lock_guard<std::mutex> lock(store.mutex);
+  store.nodeFiles.emplace(std::string(name), file);
+  return PreferenceNode(std::move(file));
 }
 
 void PreferenceStore::setUserRootForTesting(std::optional<std::filesystem::path> root) {
@@ -129,6 +139,7 @@ void PreferenceStore::setUserRootForTesting(std::optional<std::filesystem::path>
   SnapshotCache& store = cache();
   std::lock_guard<std::mutex> lock(store.mutex);
   store.byFile.clear();
+  store.nodeFiles.clear();
   store.syncInterval = std::chrono::steady_clock::duration::zero();
 }
 
