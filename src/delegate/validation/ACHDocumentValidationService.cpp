@@ -10,6 +10,7 @@
 #include "achfile/domain/FileHeader.hpp"
 #include "delegate/AchFacade.hpp"
 #include "delegate/aba/ABALookup.hpp"
+#include "delegate/validation/FieldText.hpp"
 #include "delegate/validation/ValidateFullABAField.hpp"
 #include "delegate/validation/ValidatePartialABAField.hpp"
 #include "util/StopWatch.hpp"
@@ -87,13 +88,13 @@ int32_t ACHDocumentValidationService::validateBatches(AchFacade& facade, ACHDocu
       if (entry == nullptr) continue;  // a holder without a record has nothing to check
       const int32_t lineNumber = entry->getLineNumber();
       const std::optional<std::string>& traceNumber = entry->getTraceNumber();
-      const std::string_view traceText = traceNumber ? std::string_view(*traceNumber) : "null";
+      const std::string traceText(fieldtext::orNull(traceNumber));
       logger().trace("validate trans -- {}", traceText);
       findings += validateTransaction(document, batch, detail, lineNumber);
       if (!traceNumbers.insert(traceNumber).second) {
         findings += recordFinding(document, lineNumber,
-                                  "validateTransaction -- trace number already exists in batch: " + std::string(traceText),
-                                  "Transaction -- Trace Number already exists: " + std::string(traceText));
+                                  "validateTransaction -- trace number already exists in batch: " + traceText,
+                                  "Transaction -- Trace Number already exists: " + traceText);
       }
     }
     findings += validateBatchControl(facade, document, batch);

@@ -1,7 +1,6 @@
 // The rules of a batch control record: its own fields, and its figures and identifications
 // against the batch it closes.
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "achfile/document/ACHBatch.hpp"
@@ -10,8 +9,10 @@
 #include "achfile/domain/GeneralBatchHeader.hpp"
 #include "delegate/AchFacade.hpp"
 #include "delegate/model/Balances.hpp"
+#include "delegate/model/ServiceClassCodes.hpp"
 #include "delegate/validation/ACHDocumentValidationService.hpp"
-#include "delegate/validation/ControlRuleTexts.hpp"
+#include "delegate/validation/FieldText.hpp"
+#include "delegate/validation/RulePatterns.hpp"
 #include "util/Failure.hpp"
 #include "util/log/Logger.hpp"
 
@@ -20,23 +21,14 @@ namespace delegate::validation {
 namespace {
 
 using achfile::document::ACHBatch;
-using control::AMOUNT_PATTERN;
-using control::decimalText;
-using control::DIGITS_PATTERN;
-using control::textOrNull;
-using control::twoPlacesExact;
-
-constexpr std::array<std::string_view, 4> SERVICE_CLASS_CODES = {"200", "220", "225", "280"};
+using fieldtext::decimal;
+using fieldtext::twoPlacesExact;
 
 // A batch that the input ends inside has no control record.
 constexpr std::string_view MISSING_CONTROL_USER_TEXT = "BatchControl -- Batch control record is missing";
 constexpr std::string_view MISSING_CONTROL_LOG_TEXT = "validateBatchControl -- Batch control record is missing";
 
 constexpr std::string_view BALANCES_FAILED_PREFIX = "Batch Control\nCannot calculate balances -- ";
-
-bool isServiceClassCode(const std::optional<std::string>& code) {
-  return code && std::find(SERVICE_CLASS_CODES.begin(), SERVICE_CLASS_CODES.end(), *code) != SERVICE_CLASS_CODES.end();
-}
 
 // Both texts present and not empty, and not the same (exact, untrimmed).
 bool presentAndDiffering(const std::optional<std::string>& a, const std::optional<std::string>& b) {
@@ -72,14 +64,14 @@ int32_t ACHDocumentValidationService::validateBatchControl(AchFacade& facade, ac
   const std::optional<std::string>& serviceClassCode = control.getServiceClassCode();
   findings += checkField(document, line, generic, serviceClassCode, 3, 3, std::nullopt, "Service Class Code -- ",
                          "validateBatchControl -- service class code -- ");
-  if (!isServiceClassCode(serviceClassCode)) {
-    const std::string code(textOrNull(serviceClassCode));
+  if (!fieldtext::isListed(model::ServiceClassCodes::getServiceClassCodesList(), serviceClassCode)) {
+    const std::string code(fieldtext::orNull(serviceClassCode));
     findings += recordFinding(document, line, "validateBatchControl -- service class code " + code + " not valid.",
                               "BatchControl -- Service Class Code -- " + code + " not valid.");
   }
 
   const std::optional<int32_t>& declaredCount = control.getEntryAddendaCount();
-  findings += checkField(document, line, generic, decimalText(declaredCount), 1, 16, std::nullopt,
+  findings += checkField(document, line, generic, decimal(declaredCount), 1, 16, std::nullopt,
                          "BatchControl -- Trans Addenda Count -- ", "validateBatchControl -- Trans Addenda Count -- ");
   if (declaredCount) {
     const int32_t actualCount = facade.calculateTransAndAddendaCount(batch);
@@ -89,7 +81,7 @@ int32_t ACHDocumentValidationService::validateBatchControl(AchFacade& facade, ac
   }
 
   const std::optional<util::types::BigInteger>& declaredHash = control.getEntryHash();
-  findings += checkField(document, line, generic, decimalText(declaredHash), 0, 10, std::nullopt, "Hash -- ",
+  findings += checkField(document, line, generic, decimal(declaredHash), 0, 10, std::nullopt, "Hash -- ",
                          "validateBatchControl -- Hash -- ");
   // An entry hash that cannot be computed or compared is a finding of its own; the rules go on.
   try {
@@ -112,14 +104,14 @@ int32_t ACHDocumentValidationService::validateBatchControl(AchFacade& facade, ac
 
     const util::types::BigDecimal declaredDebits = twoPlacesExact(control.getTotalDebits());
     const std::string debitsText = declaredDebits.toPlainString();
-    findings += checkField(document, line, generic, debitsText, 0, 12, AMOUNT_PATTERN,
+    findings += checkField(document, line, generic, debitsText, 0, 12, patterns::CONTROL_TOTAL,
                            "BatchControl -- Total Debits -- ", "validateBatchControl -- Total Debits -- ");
     if (declaredDebits != balances.getDebits())
       record("Total debits " + debitsText + " not matching actual debits " + computedDebits + " in this batch");
 
     const util::types::BigDecimal declaredCredits = twoPlacesExact(control.getTotalCredits());
     const std::string creditsText = declaredCredits.toPlainString();
-    findings += checkField(document, line, generic, creditsText, 0, 12, AMOUNT_PATTERN,
+    findings += checkField(document, line, generic, creditsText, 0, 12, patterns::CONTROL_TOTAL,
                            "BatchControl -- Total Credits -- ", "validateBatchControl -- Total Credits -- ");
     if (declaredCredits != balances.getCredits())
       record("Total credits " + creditsText + " not matching actual credits " + computedCredits + " in this batch");
@@ -152,7 +144,7 @@ int32_t ACHDocumentValidationService::validateBatchControl(AchFacade& facade, ac
            *generalHeader->getCompanyID());
 
   const std::optional<std::string>& odfi = control.getOriginatingDfiIdentification();
-  findings += checkField(document, line, getPartialABAFieldValidator(), odfi, 8, 8, DIGITS_PATTERN,
+  findings += checkField(document, line, getPartialABAFieldValidator(), odfi, 8, 8, patterns::DIGITS,
                          "BatchControl -- Originating DFI ID -- ", "validateBatchControl -- Originating DFI ID -- ");
   const achfile::domain::BatchHeader* header = batch.getBatchHeader();
   if (header && presentAndDiffering(odfi, header->getOriginatorDFIIdentifier()))
@@ -162,7 +154,7 @@ int32_t ACHDocumentValidationService::validateBatchControl(AchFacade& facade, ac
     findings += recordFinding(document, line, "validateBatchControl -- batch number is EMPTY",
                               "BatchControl -- Batch number is EMPTY");
   } else {
-    findings += checkField(document, line, generic, decimalText(control.getBatchNumber()), 1, 7, DIGITS_PATTERN,
+    findings += checkField(document, line, generic, decimal(control.getBatchNumber()), 1, 7, patterns::DIGITS,
                            "BatchControl -- Batch number -- ", "validateBatchControl -- batch number -- ");
   }
   return findings;

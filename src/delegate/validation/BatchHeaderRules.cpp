@@ -1,7 +1,4 @@
 // The rules of a batch header record.
-#include <algorithm>
-#include <span>
-
 #include "achfile/document/ACHBatch.hpp"
 #include "achfile/document/ACHDocument.hpp"
 #include "achfile/domain/BatchHeader.hpp"
@@ -12,6 +9,7 @@
 #include "delegate/model/ServiceClassCodes.hpp"
 #include "delegate/validation/ACHDocumentValidationService.hpp"
 #include "delegate/validation/FieldText.hpp"
+#include "delegate/validation/RulePatterns.hpp"
 
 namespace delegate::validation {
 
@@ -22,13 +20,6 @@ using achfile::domain::GeneralBatchHeader;
 using achfile::domain::IATBatchHeader;
 
 constexpr std::string_view MICRO_PAYMENT_DESCRIPTION = "ACCTVERIFY";
-constexpr std::string_view ANY_TEXT_PATTERN = ".*";
-constexpr std::string_view DIGITS_PATTERN = "^[0-9]*$";
-
-// Exact match: case and blanks count; a missing code is in no list.
-bool isListed(std::span<const std::string_view> codes, const std::optional<std::string>& code) {
-  return code && std::ranges::find(codes, *code) != codes.end();
-}
 
 bool isOriginatorStatusCode(const std::optional<std::string>& code) {
   return code && (*code == "0" || *code == "1" || *code == "2");
@@ -56,7 +47,7 @@ int32_t ACHDocumentValidationService::validateBatchHeader(achfile::document::ACH
   const auto& serviceClassCode = header->getServiceClassCode();
   findings += checkField(document, line, generic, serviceClassCode, 3, 3, std::nullopt,
                          "BatchHeader -- Service Class Code -- ", "validateBatchHeader -- service class code -- ");
-  if (!isListed(model::ServiceClassCodes::getServiceClassCodesList(), serviceClassCode)) {
+  if (!fieldtext::isListed(model::ServiceClassCodes::getServiceClassCodesList(), serviceClassCode)) {
     const std::string code(fieldtext::orNull(serviceClassCode));
     findings += recordFinding(document, line, "validateBatchHeader -- service class code " + code + " not valid.",
                               "BatchHeader -- Service Class Code -- " + code + " not valid.");
@@ -80,14 +71,14 @@ int32_t ACHDocumentValidationService::validateBatchHeader(achfile::document::ACH
   const auto& secCode = header->getStandardEntryClassCode();
   findings += checkField(document, line, generic, secCode, 3, 3, std::nullopt, "BatchHeader -- Sec Code -- ",
                          "validateBatchHeader -- sec code -- ");
-  if (!isListed(model::SecCodes::getSecCodesList(), secCode)) {
+  if (!fieldtext::isListed(model::SecCodes::getSecCodesList(), secCode)) {
     const std::string code(fieldtext::orNull(secCode));
     findings += recordFinding(document, line, "validateBatchHeader -- sec code " + code + " not valid.",
                               "BatchHeader -- Sec Code -- " + code + " not valid.");
   }
 
   const auto& description = header->getCompanyEntryDescription();
-  findings += checkField(document, line, generic, description, 1, 10, ANY_TEXT_PATTERN,
+  findings += checkField(document, line, generic, description, 1, 10, patterns::ANY_TEXT,
                          "BatchHeader -- Company Entry Description -- ",
                          "validateBatchHeader -- company entry description -- ");
   // A facade of its own, as every batch header gets; its failures end the run.
@@ -119,7 +110,7 @@ int32_t ACHDocumentValidationService::validateBatchHeader(achfile::document::ACH
   findings += checkField(document, line, getPartialABAFieldValidator(), header->getOriginatorDFIIdentifier(), 8, 8,
                          std::nullopt, "BatchHeader -- Originating DFI ID -- ",
                          "validateBatchHeader -- Originating DFI ID -- ");
-  findings += checkField(document, line, generic, fieldtext::decimal(header->getBatchNumber()), 1, 7, DIGITS_PATTERN,
+  findings += checkField(document, line, generic, fieldtext::decimal(header->getBatchNumber()), 1, 7, patterns::DIGITS,
                          "BatchHeader -- Batch number -- ", "validateBatchHeader -- batch number -- ");
   return findings;
 }

@@ -6,7 +6,8 @@
 #include "delegate/AchFacade.hpp"
 #include "delegate/model/Balances.hpp"
 #include "delegate/validation/ACHDocumentValidationService.hpp"
-#include "delegate/validation/ControlRuleTexts.hpp"
+#include "delegate/validation/FieldText.hpp"
+#include "delegate/validation/RulePatterns.hpp"
 #include "util/Failure.hpp"
 #include "util/log/Logger.hpp"
 
@@ -14,9 +15,8 @@ namespace delegate::validation {
 
 namespace {
 
-using control::AMOUNT_PATTERN;
-using control::decimalText;
-using control::twoPlacesExact;
+using fieldtext::decimal;
+using fieldtext::twoPlacesExact;
 
 constexpr std::string_view BALANCES_FAILED_PREFIX = "File Control\nCannot calculate balances -- ";
 
@@ -32,7 +32,7 @@ int32_t ACHDocumentValidationService::validateFileControl(AchFacade& facade, ach
   };
 
   const std::optional<int32_t>& declaredBatches = fileControl.getBatchCount();
-  findings += checkField(document, lineNumber, generic, decimalText(declaredBatches), 0, 6, std::nullopt,
+  findings += checkField(document, lineNumber, generic, decimal(declaredBatches), 0, 6, std::nullopt,
                          "FileControl -- Batch Count -- ", "validateFileControl -- Batch Count -- ");
   if (declaredBatches && *declaredBatches != document.getBatchCount()) {
     const std::string text = "Batch Count " + std::to_string(*declaredBatches) +
@@ -42,7 +42,7 @@ int32_t ACHDocumentValidationService::validateFileControl(AchFacade& facade, ach
 
   // A block count that cannot be computed (a bad blocking factor) is not caught: it ends the run.
   const std::optional<int32_t>& declaredBlocks = fileControl.getBlockCount();
-  findings += checkField(document, lineNumber, generic, decimalText(declaredBlocks), 0, 6, std::nullopt,
+  findings += checkField(document, lineNumber, generic, decimal(declaredBlocks), 0, 6, std::nullopt,
                          "FileControl -- block count -- ", "validateFileControl -- block count -- ");
   if (declaredBlocks) {
     const int32_t actualBlocks = facade.calculateBlockCount(document);
@@ -54,7 +54,7 @@ int32_t ACHDocumentValidationService::validateFileControl(AchFacade& facade, ach
   }
 
   const std::optional<int32_t>& declaredCount = fileControl.getEntryAddendaCount();
-  findings += checkField(document, lineNumber, generic, decimalText(declaredCount), 0, 8, std::nullopt,
+  findings += checkField(document, lineNumber, generic, decimal(declaredCount), 0, 8, std::nullopt,
                          "FileControl -- Trans Addenda Count -- ", "validateFileControl -- Trans Addenda Count -- ");
   const int32_t transCount = document.getTransactionCount();
   logger().debug("FileControl -- transCount = {}", transCount);
@@ -68,7 +68,7 @@ int32_t ACHDocumentValidationService::validateFileControl(AchFacade& facade, ach
   }
 
   const std::optional<int64_t>& declaredHash = fileControl.getEntryHashTotals();
-  findings += checkField(document, lineNumber, generic, decimalText(declaredHash), 0, 10, std::nullopt,
+  findings += checkField(document, lineNumber, generic, decimal(declaredHash), 0, 10, std::nullopt,
                          "FileControl -- Hash -- ", "validateFileControl -- Hash Entry -- ");
   // An entry-hash total that cannot be computed or compared is a finding of its own; the rules go on.
   try {
@@ -95,7 +95,7 @@ int32_t ACHDocumentValidationService::validateFileControl(AchFacade& facade, ach
     } else {
       const util::types::BigDecimal declaredDebits = twoPlacesExact(fileControl.getTotalDebits());
       const std::string debitsText = declaredDebits.toPlainString();
-      findings += checkField(document, lineNumber, generic, debitsText, 0, 12, AMOUNT_PATTERN, "",
+      findings += checkField(document, lineNumber, generic, debitsText, 0, 12, patterns::CONTROL_TOTAL, "",
                              "validateFileControl -- Total Debits -- ");
       if (declaredDebits != balances.getDebits()) {
         const std::string text = "Total debits " + debitsText + " not matching actual debits " +
@@ -109,7 +109,7 @@ int32_t ACHDocumentValidationService::validateFileControl(AchFacade& facade, ach
     } else {
       const util::types::BigDecimal declaredCredits = twoPlacesExact(fileControl.getTotalCredits());
       const std::string creditsText = declaredCredits.toPlainString();
-      findings += checkField(document, lineNumber, generic, creditsText, 0, 12, AMOUNT_PATTERN, "",
+      findings += checkField(document, lineNumber, generic, creditsText, 0, 12, patterns::CONTROL_TOTAL, "",
                              "validateFileControl -- Total Credits -- ");
       if (declaredCredits != balances.getCredits()) {
         const std::string text = "Total credits " + creditsText + " not matching actual credits " +

@@ -1,21 +1,17 @@
 // The rules of the file header record.
 #include "achfile/document/ACHDocument.hpp"
 #include "achfile/domain/FileHeader.hpp"
-#include "achfile/logic/StringUtil.hpp"
 #include "delegate/validation/ACHDocumentValidationService.hpp"
+#include "delegate/validation/FieldText.hpp"
+#include "delegate/validation/RulePatterns.hpp"
 #include "util/log/Logger.hpp"
 
 namespace delegate::validation {
 
 namespace {
 
+// A blank, then the nine digits of a routing number.
 constexpr std::string_view ROUTING_NUMBER_PATTERN = "^\\s[0-9]*$";
-constexpr std::string_view ANY_TEXT_PATTERN = ".*";
-
-std::optional<std::string> trimmed(const std::optional<std::string>& value) {
-  if (!value) return std::nullopt;
-  return std::string(achfile::logic::StringUtil::trim(*value));
-}
 
 }  // namespace
 
@@ -26,7 +22,7 @@ int32_t ACHDocumentValidationService::validateFileHeader(achfile::document::ACHD
   const ValidateGenericField& generic = getGenericFieldValidator();
   int32_t findings = 0;
 
-  findings += checkField(document, lineNumber, generic, trimmed(fileHeader.getPriorityCode()), 2, 2, "^01$",
+  findings += checkField(document, lineNumber, generic, fieldtext::trimmed(fileHeader.getPriorityCode()), 2, 2, "^01$",
                          "FileHeader -- Priority Code -- needs to be 01 -- ",
                          "validateFileHeader -- Priority Code -- needs to be 01 -- ");
   // The leading blank is part of the value; the lookup trims it off.
@@ -45,9 +41,9 @@ int32_t ACHDocumentValidationService::validateFileHeader(achfile::document::ACHD
   findings += checkField(document, lineNumber, generic, fileHeader.getFileIdModifier(), 1, 1, std::nullopt,
                          "FileHeader -- File ID Modifier -- ", "validateFileHeader -- file ID modifier -- ");
   findings += checkField(document, lineNumber, generic, fileHeader.getImmediateDestinationName(), 0, 23,
-                         ANY_TEXT_PATTERN, "FileHeader -- Immediate Destination Name -- ",
+                         patterns::ANY_TEXT, "FileHeader -- Immediate Destination Name -- ",
                          "validateFileHeader -- immediate destination name -- ");
-  findings += checkField(document, lineNumber, generic, fileHeader.getImmediateOriginName(), 0, 23, ANY_TEXT_PATTERN,
+  findings += checkField(document, lineNumber, generic, fileHeader.getImmediateOriginName(), 0, 23, patterns::ANY_TEXT,
                          "FileHeader -- Immediate Origin Name -- ", "validateFileHeader -- immediate origin name -- ");
   return findings;
 }

@@ -19,6 +19,7 @@
 #include "delegate/model/TransactionCodeLookupService.hpp"
 #include "delegate/validation/ACHDocumentValidationService.hpp"
 #include "delegate/validation/FieldText.hpp"
+#include "delegate/validation/RulePatterns.hpp"
 #include "util/Failure.hpp"
 #include "util/log/Logger.hpp"
 
@@ -34,8 +35,6 @@ using achfile::domain::detail::CTXEntryDetail;
 using achfile::domain::detail::IATEntryDetail;
 using achfile::domain::detail::PPDEntryDetail;
 
-constexpr std::string_view ANY_TEXT_PATTERN = ".*";
-constexpr std::string_view DIGITS_PATTERN = "^[0-9]*$";
 constexpr std::string_view AMOUNT_PATTERN = "^\\d{1,8}(\\.[\\d]{0,2})?$";
 constexpr std::string_view ADDENDA_INDICATOR_PATTERN = "^(0|1)$";
 constexpr std::string_view TRACE_NUMBER_PATTERN = "^0?[0-9]*$";
@@ -91,7 +90,7 @@ int32_t ACHDocumentValidationService::validateTransaction(achfile::document::ACH
   }
 
   const auto& rdfi = entry->getReceivingDfiIdentification();
-  findings += checkField(document, lineNumber, getPartialABAFieldValidator(), rdfi, 8, 8, DIGITS_PATTERN,
+  findings += checkField(document, lineNumber, getPartialABAFieldValidator(), rdfi, 8, 8, patterns::DIGITS,
                          "Transaction -- RDFI -- ", "validateTransaction -- RDFI -- ");
 
   if (const auto& checkDigit = entry->getCheckDigit(); !checkDigit) {
@@ -136,7 +135,7 @@ int32_t ACHDocumentValidationService::validateTransaction(achfile::document::ACH
 
   if (const auto* ppd = dynamic_cast<const PPDEntryDetail*>(entry); ppd && ppd->getIdentificationNumber()) {
     findings += checkField(document, lineNumber, generic, fieldtext::trimmed(ppd->getIdentificationNumber()), 0, 15,
-                           ANY_TEXT_PATTERN, "", "validateTransaction -- identification number -- ");
+                           patterns::ANY_TEXT, "", "validateTransaction -- identification number -- ");
   }
 
   if (const auto* ctx = dynamic_cast<const CTXEntryDetail*>(entry)) {
@@ -153,7 +152,7 @@ int32_t ACHDocumentValidationService::validateTransaction(achfile::document::ACH
 
   if (const auto* individual = dynamic_cast<const NonIATEntryDetailChildIdNumber*>(entry)) {
     findings += checkField(document, lineNumber, generic, fieldtext::trimmed(individual->getIndividualName()), 1, 22,
-                           ANY_TEXT_PATTERN, "", "validateTransaction -- receiving_company_name -- ");
+                           patterns::ANY_TEXT, "", "validateTransaction -- receiving_company_name -- ");
   }
 
   if (const auto* discretionaryData = discretionaryDataOf(*entry); discretionaryData && *discretionaryData) {

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../support/LogCapture.hpp"
-#include "ControlRulesTestSupport.hpp"
+#include "RuleTestSupport.hpp"
 #include "achfile/document/ACHBatch.hpp"
 #include "achfile/document/ACHDocument.hpp"
 #include "achfile/domain/BatchControl.hpp"
@@ -24,6 +23,7 @@ using achfile::domain::BatchControl;
 using achfile::domain::EntryDetail;
 using achfile::domain::GeneralBatchHeader;
 using delegate::validation::ACHDocumentValidationService;
+using testsupport::amount;
 using util::types::BigDecimal;
 
 namespace {
@@ -31,7 +31,6 @@ namespace {
 BatchControl& controlOf(ACHBatch& batch) { return *batch.getBatchControl(); }
 GeneralBatchHeader& headerOf(ACHBatch& batch) { return batch.getBatchHeader()->cast<GeneralBatchHeader>(); }
 EntryDetail& entryOf(ACHBatch& batch, size_t i) { return *batch.getDetails()[i].getDetailRecord(); }
-BigDecimal amount(int64_t cents) { return BigDecimal(cents, 2); }
 
 // The read control without its raw line, so that its totals can be taken away in memory.
 BatchControl& lineFreeControlOf(ACHBatch& batch) {
@@ -67,17 +66,10 @@ void debitsOnly(ACHBatch& batch, const std::vector<int64_t>& cents) {
 class BatchControlRulesTest : public testsupport::ControlRulesTest {
  protected:
   // The batch-control rules of the document's first batch, after the document's own edit.
-  struct Outcome {
-    int32_t findings;
-    std::vector<ValidationRow> rows;
-    std::vector<std::string> log;
-  };
   static Outcome check(ACHDocument& document) {
-    testsupport::LogCapture log;
-    delegate::AchFacade facade;
-    const int32_t findings =
-        ACHDocumentValidationService().validateBatchControl(facade, document, document.getBatches().front());
-    return {findings, document.getFieldValidationErrorRows(), log.lines()};
+    return outcomeOf(document, [&](delegate::AchFacade& facade, ACHDocumentValidationService& service) {
+      return service.validateBatchControl(facade, document, document.getBatches().front());
+    });
   }
 };
 
@@ -221,7 +213,7 @@ TEST_F(BatchControlRulesTest, FieldAndReconciliationRules) {
     ACHBatch& batch = document.getBatches().front();
     c.edit(batch);
     const Outcome outcome = check(document);
-    EXPECT_EQ(outcome.rows, rowsOn(std::to_string(controlOf(batch).getLineNumber()), c.userTexts)) << c.name;
+    EXPECT_EQ(outcome.rows, rowsOn(controlOf(batch).getLineNumber(), c.userTexts)) << c.name;
     EXPECT_EQ(outcome.findings, static_cast<int32_t>(outcome.rows.size())) << c.name;
   }
 }
@@ -248,7 +240,7 @@ TEST_F(BatchControlRulesTest, AnRdfiThatIsNotANumberIsAHashFindingAndTheTotalsAr
   const Outcome outcome = check(document);
   const std::string parseFailure = "Failed to parse RDFI: 0910A001 of transaction 121000240000002";
   EXPECT_EQ(outcome.rows,
-            rowsOn("7", {"BatchControl -- hash -- Error parsing RDFI: " + parseFailure,
+            rowsOn(7, {"BatchControl -- hash -- Error parsing RDFI: " + parseFailure,
                          "BatchControl -- Total debits 0.01 not matching actual debits 150.00 in this "
                          "batch",
                          "[WARNING] BatchControl -- Total credits 150.00 not matching total debits 0.01"}));
@@ -264,7 +256,7 @@ TEST_F(BatchControlRulesTest, BalancedBatchWarnings) {
   const std::vector<std::string> warnings = {
       "[WARNING] Balanced Batch -- Calculated total credits 100.00 not matching calculated total debits 40.00",
       "[WARNING] BatchControl -- Total credits 100.00 not matching total debits 40.00"};
-  EXPECT_EQ(outcome.rows, rowsOn("5", warnings));
+  EXPECT_EQ(outcome.rows, rowsOn(5, warnings));
   EXPECT_EQ(outcome.findings, 2);
   EXPECT_EQ(messagesAt(outcome.log, "WARN"), warnings);
   EXPECT_TRUE(unbalanced.getBatches().front().isBalancedBatch());
@@ -336,7 +328,7 @@ TEST_F(BatchControlRulesTest, BalancesThatCannotBeComputedEndTheCheck) {
       EXPECT_EQ(failure.messageText(), c.message) << c.name;
     }
     EXPECT_EQ(document.getFieldValidationErrorRows(),
-              rowsOn(std::to_string(controlOf(batch).getLineNumber()), c.rowsBefore))
+              rowsOn(controlOf(batch).getLineNumber(), c.rowsBefore))
         << c.name;
     EXPECT_EQ(messagesAt(log.lines(), "ERROR"), std::vector<std::string>{c.message}) << c.name;
   }
@@ -357,7 +349,7 @@ TEST_F(BatchControlRulesTest, ABatchTheInputEndsInsideIsAFindingOfItsOwn) {
   testsupport::LogCapture log;
   delegate::AchFacade facade;
   EXPECT_EQ(ACHDocumentValidationService().validateBatchControl(facade, document, document.getBatches().front()), 1);
-  EXPECT_EQ(document.getFieldValidationErrorRows(), rowsOn("7", {"BatchControl -- Batch control record is missing"}));
+  EXPECT_EQ(document.getFieldValidationErrorRows(), rowsOn(7, {"BatchControl -- Batch control record is missing"}));
   EXPECT_EQ(messagesAt(log.lines(), "WARN"),
             (std::vector<std::string>{"validateBatchControl -- Batch control record is missing"}));
 
@@ -367,7 +359,7 @@ TEST_F(BatchControlRulesTest, ABatchTheInputEndsInsideIsAFindingOfItsOwn) {
   std::vector<ValidationRow> controlRows;
   for (const auto& row : again.getFieldValidationErrorRows())
     if (row[1].rfind("BatchControl", 0) == 0 || row[1].rfind("FileControl", 0) == 0) controlRows.push_back(row);
-  EXPECT_EQ(controlRows, rowsOn("7", {"BatchControl -- Batch control record is missing"}));
+  EXPECT_EQ(controlRows, rowsOn(7, {"BatchControl -- Batch control record is missing"}));
   EXPECT_EQ(findings, static_cast<int32_t>(again.getFieldValidationErrorRows().size()));
 }
 

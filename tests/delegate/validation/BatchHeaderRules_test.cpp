@@ -32,7 +32,7 @@ namespace {
 const std::string kMicroPaymentFinding =
     "BatchHeader -- Company Entry Description -- must be ACCTVERIFY for a micro transaction batch";
 
-class BatchHeaderRulesTest : public testsupport::RuleTest {
+class BatchHeaderRulesTest : public testsupport::EntryRuleTest {
  protected:
   // The findings of one batch's header after edit, checked to be counted and to carry the
   // header's line number.

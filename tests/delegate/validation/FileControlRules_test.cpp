@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../../support/LogCapture.hpp"
-#include "ControlRulesTestSupport.hpp"
+#include "RuleTestSupport.hpp"
 #include "achfile/document/ACHBatch.hpp"
 #include "achfile/document/ACHDocument.hpp"
 #include "achfile/domain/EntryDetail.hpp"
@@ -16,10 +15,10 @@
 #include "util/Failure.hpp"
 
 using achfile::document::ACHDocument;
-using achfile::document::ValidationRow;
 using achfile::domain::EntryDetail;
 using achfile::domain::FileControl;
 using delegate::validation::ACHDocumentValidationService;
+using testsupport::amount;
 using util::types::BigDecimal;
 
 namespace {
@@ -28,7 +27,6 @@ FileControl& controlOf(ACHDocument& document) { return *document.getFileControl(
 EntryDetail& entryOf(ACHDocument& document, size_t i) {
   return *document.getBatches().front().getDetails()[i].getDetailRecord();
 }
-BigDecimal amount(int64_t cents) { return BigDecimal(cents, 2); }
 
 // The read control without its raw line, so that its totals can be taken away in memory.
 FileControl& lineFreeControlOf(ACHDocument& document) {
@@ -44,18 +42,12 @@ void setFirstAmount(ACHDocument& document, int64_t cents) {
 
 class FileControlRulesTest : public testsupport::ControlRulesTest {
  protected:
-  struct Outcome {
-    int32_t findings;
-    std::vector<ValidationRow> rows;
-    std::vector<std::string> log;
-  };
+  // The file-control rules of the document, after the document's own edit.
   static Outcome check(ACHDocument& document) {
-    testsupport::LogCapture log;
-    delegate::AchFacade facade;
-    const FileControl& control = *document.getFileControl();
-    const int32_t findings =
-        ACHDocumentValidationService().validateFileControl(facade, document, control, control.getLineNumber());
-    return {findings, document.getFieldValidationErrorRows(), log.lines()};
+    return outcomeOf(document, [&](delegate::AchFacade& facade, ACHDocumentValidationService& service) {
+      const FileControl& control = *document.getFileControl();
+      return service.validateFileControl(facade, document, control, control.getLineNumber());
+    });
   }
 };
 
@@ -148,7 +140,7 @@ TEST_F(FileControlRulesTest, FieldAndReconciliationRules) {
     ACHDocument document = read(c.fixture);
     c.edit(document);
     const Outcome outcome = check(document);
-    EXPECT_EQ(outcome.rows, rowsOn(std::to_string(controlOf(document).getLineNumber()), c.userTexts)) << c.name;
+    EXPECT_EQ(outcome.rows, rowsOn(controlOf(document).getLineNumber(), c.userTexts)) << c.name;
     EXPECT_EQ(outcome.findings, static_cast<int32_t>(outcome.rows.size())) << c.name;
   }
 }
@@ -159,7 +151,7 @@ TEST_F(FileControlRulesTest, RowsCarryTheGivenLineNumber) {
   delegate::AchFacade facade;
   EXPECT_EQ(ACHDocumentValidationService().validateFileControl(facade, document, controlOf(document), 42), 1);
   EXPECT_EQ(document.getFieldValidationErrorRows(),
-            rowsOn("42", {"FileControl -- Batch Count 2 not matching actual batch count: 1"}));
+            rowsOn(42, {"FileControl -- Batch Count 2 not matching actual batch count: 1"}));
 }
 
 TEST_F(FileControlRulesTest, FindingsLogTheirLogTextsAndTheCountsAtDebugLevel) {
@@ -234,7 +226,7 @@ TEST_F(FileControlRulesTest, FailuresThatEndTheCheck) {
     ACHDocumentValidationService service;
     c.expectFailure(service, document);
     EXPECT_EQ(document.getFieldValidationErrorRows(),
-              rowsOn(std::to_string(controlOf(document).getLineNumber()), c.rowsBefore));
+              rowsOn(controlOf(document).getLineNumber(), c.rowsBefore));
     EXPECT_EQ(messagesAt(log.lines(), "ERROR"), c.errorLog);
   }
 }

@@ -32,7 +32,7 @@ namespace {
 // Batches of entry-classes.ach.
 enum BatchIndex : size_t { PPD_BATCH = 0, CTX_BATCH = 1, COR_BATCH = 2, CCD_BATCH = 3, IAT_BATCH = 4 };
 
-class TransactionRulesTest : public testsupport::RuleTest {
+class TransactionRulesTest : public testsupport::EntryRuleTest {
  protected:
   // The findings of the first entry of a batch after edit, checked to be counted and to carry
   // the entry's line number.
