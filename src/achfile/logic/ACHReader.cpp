@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "achfile/logic/ACHErrorMixIn.hpp"
 #include "achfile/logic/StatefulACHReader.hpp"
 #include "achfile/logic/StringUtil.hpp"
@@ -49,7 +51,7 @@ const metadata::ACHBeanMetadata* ACHReader::typeOfString(std::string_view record
     return nullptr;
   }
   logger().debug("typeOfString found {} types matching {}", types.size(), code);
-  return &getTypeWithHighestRate(rankTypes(record, lineNumber, types), record);
+  return &chooseType(record, lineNumber, types);
 }
 
 const ACHReader::Types& ACHReader::entryDetailTypes(const std::optional<std::string>& batchType,
@@ -91,16 +93,31 @@ int32_t ACHReader::rankType(std::string_view record, int32_t lineNumber, const m
   return passed == static_cast<int32_t>(typeTags.size()) ? passed : 0;
 }
 
+void ACHReader::noTypeMatched() {
+  logger().error("Unable to match to a record type");
+  throw ACHErrorMixIn::error("Type of record string not found OR data missing for a field");
+}
+
+void ACHReader::logDistinctRanks(std::size_t distinctRanks) {
+  if (distinctRanks == 1)
+    logger().debug("rateMapSize: {}", distinctRanks);
+  else
+    logger().warn("rateMapSize: {}", distinctRanks);
+}
+
+void ACHReader::tooManyTypes(std::string_view record, const Types& tied) const {
+  std::string message = fmt::format("More than one type found for string {}{} Types: ", record, lineSeparator());
+  for (std::size_t i = 0; i < tied.size(); ++i) {
+    if (i) message += ", ";
+    message += tied[i]->getSimpleName();
+  }
+  throw ACHErrorMixIn::error(message);
+}
+
 const ACHReader::Types& ACHReader::getTypesWithHighestRate(const RateMap& rateMap) const {
   logger().trace("getTypeWithHighestRate -- invoked");
-  if (rateMap.empty()) {
-    logger().error("Unable to match to a record type");
-    throw ACHErrorMixIn::error("Type of record string not found OR data missing for a field");
-  }
-  if (rateMap.size() == 1)
-    logger().debug("rateMapSize: {}", rateMap.size());
-  else
-    logger().warn("rateMapSize: {}", rateMap.size());
+  if (rateMap.empty()) noTypeMatched();
+  logDistinctRanks(rateMap.size());
   return rateMap.rbegin()->second;
 }
 
@@ -110,12 +127,50 @@ const metadata::ACHBeanMetadata& ACHReader::getTypeWithHighestRate(const RateMap
   const Types& best = getTypesWithHighestRate(rateMap);
   if (best.size() == 1) return *best.front();
   if (best.empty()) throw ACHErrorMixIn::error("Type of the string not found");
-  std::string message = fmt::format("More than one type found for string {}{} Types: ", record, lineSeparator());
-  for (std::size_t i = 0; i < best.size(); ++i) {
-    if (i) message += ", ";
-    message += best[i]->getSimpleName();
+  tooManyTypes(record, best);
+}
+
+const metadata::ACHBeanMetadata& ACHReader::chooseType(std::string_view record, int32_t lineNumber,
+                                                       const Types& candidates) const {
+  constexpr std::size_t MAX_CANDIDATES = 64;
+  if (candidates.size() > MAX_CANDIDATES)
+    return getTypeWithHighestRate(rankTypes(record, lineNumber, candidates), record);
+
+  logger().trace("rankTypes invoked --- ");
+  std::array<int32_t, MAX_CANDIDATES> ranks;
+  std::size_t ranked = 0;
+  std::size_t atBest = 0;
+  std::size_t best = 0;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    logger().debug("Type {}", metadata::ACHBeanMetadata::TYPE_NAME);
+    ranks[i] = rankType(record, lineNumber, *candidates[i]);
+    if (ranks[i] < 1) continue;
+    ++ranked;
+    if (atBest == 0 || ranks[i] > ranks[best]) {
+      best = i;
+      atBest = 1;
+    } else if (ranks[i] == ranks[best]) {
+      ++atBest;
+    }
   }
-  throw ACHErrorMixIn::error(message);
+  if (ranked == 0) logger().warn("rankTypes -- found ZERO matching types ");
+
+  logger().trace("getTypeWithHighestRate -- invoked with {}", record);
+  logger().trace("getTypeWithHighestRate -- invoked");
+  if (ranked == 0) noTypeMatched();
+  std::size_t distinctRanks = 0;
+  for (std::size_t i = 0; i < candidates.size() && ranked > 1; ++i) {
+    if (ranks[i] < 1) continue;
+    std::size_t first = 0;
+    while (ranks[first] != ranks[i]) ++first;
+    if (first == i) ++distinctRanks;
+  }
+  logDistinctRanks(ranked == 1 ? 1 : distinctRanks);
+  if (atBest == 1) return *candidates[best];
+  Types tied;
+  for (std::size_t i = 0; i < candidates.size(); ++i)
+    if (ranks[i] == ranks[best]) tied.push_back(candidates[i]);
+  tooManyTypes(record, tied);
 }
 
 ACHReader::FieldTexts ACHReader::splitString(std::string_view record, const metadata::ACHBeanMetadata& type) const {

@@ -50,6 +50,10 @@ class ACHReader : public ACHProcessor {
   int32_t rankType(std::string_view record, int32_t lineNumber, const metadata::ACHBeanMetadata& type) const;
   const Types& getTypesWithHighestRate(const RateMap& rateMap) const;
   const metadata::ACHBeanMetadata& getTypeWithHighestRate(const RateMap& rateMap, std::string_view record) const;
+  // getTypeWithHighestRate(rankTypes(record, lineNumber, candidates), record): the same ranks,
+  // log lines and failures, without building the rate map (the reader does this for every line).
+  const metadata::ACHBeanMetadata& chooseType(std::string_view record, int32_t lineNumber,
+                                              const Types& candidates) const;
 
   // The texts of the fields, untrimmed, views into record.
   FieldTexts splitString(std::string_view record, const metadata::ACHBeanMetadata& type) const;
@@ -65,6 +69,11 @@ class ACHReader : public ACHProcessor {
                                int32_t lineNumber) const;
 
  private:
+  // The steps getTypesWithHighestRate and getTypeWithHighestRate share with chooseType.
+  [[noreturn]] static void noTypeMatched();
+  static void logDistinctRanks(std::size_t distinctRanks);
+  [[noreturn]] void tooManyTypes(std::string_view record, const Types& tied) const;
+
   mutable std::map<std::string, Types, std::less<>> entryDetailTypesByBatchType_;
 };
 

@@ -110,7 +110,7 @@ const metadata::ACHBeanMetadata& ACHReader::StatefulACHReader::findRecordType() 
   const std::string& line = *currentLine_;
   if (line[0] == '6') {
     const Types& candidates = reader_.entryDetailTypes(currentBatch_->getBatchType(), line);
-    return reader_.getTypeWithHighestRate(reader_.rankTypes(line, lineNumber_, candidates), line);
+    return reader_.chooseType(line, lineNumber_, candidates);
   }
   const metadata::ACHBeanMetadata* type = reader_.typeOfString(line, lineNumber_);
   // Cannot happen with the declared layouts: every code the line check admits has classes.

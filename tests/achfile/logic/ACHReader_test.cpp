@@ -12,6 +12,7 @@
 #include "achfile/domain/detail/IdNumberEntryDetails.hpp"
 #include "achfile/exception/ACHException.hpp"
 #include "beanmetadata/BeanMetadataException.hpp"
+#include "../../support/LogCapture.hpp"
 
 namespace {
 
@@ -108,6 +109,58 @@ TEST_F(ACHReaderTest, TiesAreNeverBroken) {
               message == "More than one type found for string TEXT\n Types: WEBEntryDetail, PPDEntryDetail")
       << message;
   EXPECT_EQ(failureOf([&] { reader.getTypeWithHighestRate({{1, {}}}, "TEXT"); }), "Type of the string not found");
+}
+
+// What one classification answers: the chosen class or the failure, and every log line it wrote.
+struct Outcome {
+  std::string answer;
+  std::vector<std::string> log;
+  bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& o, std::ostream* os) {
+  *os << o.answer;
+  for (const auto& line : o.log) *os << "\n  " << line;
+}
+
+TEST_F(ACHReaderTest, ChooseTypeAnswersAndLogsLikeRankingThenChoosing) {
+  const auto& logger = util::log::getLogger("com.velmor.ostrel.logic.ACHReader");
+  const util::log::Level level = logger.level();
+  logger.setLevel(util::log::Level::Trace);
+  auto outcome = [&](const std::function<const ACHBeanMetadata&()>& classify) {
+    testsupport::LogCapture log;
+    Outcome o;
+    try {
+      o.answer = classify().getSimpleName();
+    } catch (const ACHException& failure) {
+      o.answer = "failure: " + failure.messageText();
+    }
+    o.log = log.lines();
+    return o;
+  };
+  const ACHReader::Types headers = {&typeNamed("GeneralBatchHeader"), &typeNamed("IATBatchHeader")};
+  const ACHReader::Types addenda = ach.getMetadata().typesForRecordTypeCode("7");
+  const ACHReader::Types tie = {&typeNamed("PPDEntryDetail"), &typeNamed("CORAddendaRecord"), &typeNamed("WEBEntryDetail")};
+  const ACHReader::Types twoRanks = {&typeNamed("PPDEntryDetail"), &typeNamed("COREntryDetail")};
+  const std::vector<std::pair<std::string, ACHReader::Types>> cases = {
+      {file.ppdBatchHeader(), headers},
+      {file.iatBatchHeader(), headers},
+      {withText(file.ppdBatchHeader(), 50, "ppd"), headers},
+      {file.generalAddenda(), addenda},
+      {file.iatAddenda(4), addenda},
+      {withText(file.generalAddenda(), 1, "03"), addenda},
+      {file.ppdEntry(), tie},
+      {file.corEntry(), twoRanks},
+      {file.corEntry(), {}},
+  };
+  for (const auto& [line, candidates] : cases) {
+    Outcome chosen = outcome([&]() -> const ACHBeanMetadata& { return reader.chooseType(line, 9, candidates); });
+    Outcome composed = outcome([&]() -> const ACHBeanMetadata& {
+      return reader.getTypeWithHighestRate(reader.rankTypes(line, 9, candidates), line);
+    });
+    EXPECT_EQ(chosen, composed) << line;
+  }
+  logger.setLevel(level);
 }
 
 TEST_F(ACHReaderTest, SingleRecordCheck) {
