@@ -30,7 +30,12 @@ struct StringUtil {
   static std::string join(const std::vector<std::optional<std::string>>& elements, std::string_view separator);
   // The text without leading and trailing characters of code 32 or below.
   static std::string_view trim(std::string_view text) noexcept;
-  static bool isBlank(std::string_view text) noexcept { return trim(text).empty(); }
+  // True when trim leaves nothing.
+  static bool isBlank(std::string_view text) noexcept {
+    for (char c : text)
+      if (static_cast<unsigned char>(c) > 32) return false;
+    return true;
+  }
 };
 
 }  // namespace achfile::logic

@@ -36,6 +36,12 @@ void ACHFieldMetadata::complete() {
 
 bool ACHFieldMetadata::valueSatisfiesToConstantValues(std::string_view text, int32_t lineNumber) const {
   const auto& log = logger();
+  if (!log.isEnabled(util::log::Level::Trace)) {
+    // The reader asks this for many fields of every line: the same answer without the trace steps.
+    for (const auto& v : values_)
+      if (v == text) return true;
+    return !values_.empty() && isOptional() && logic::StringUtil::isBlank(text);
+  }
   log.trace("ACHFieldMetadata ---");
   if (values_.empty()) return false;
   log.trace("possible values: {}", valuesText_);
