@@ -126,7 +126,12 @@ BigDecimal Support::stringToBigDecimal(std::string_view text, const Bean&, const
   if (!StringUtil::isNumeric(text))
     throw ACHErrorMixIn::error("Cannot parse string '" + std::string(StringUtil::trim(text)) + "' to number for field " +
                                field.toString());
-  return BigDecimal::valueOf(BigInteger::parse(text).longValue());
+  // Every field of the layouts has at most 18 digits, which always fit in 64 bits.
+  constexpr std::size_t ALWAYS_FITS = 18;
+  if (text.size() > ALWAYS_FITS) return BigDecimal::valueOf(BigInteger::parse(text).longValue());
+  int64_t value = 0;
+  for (char c : text) value = value * 10 + (c - '0');
+  return BigDecimal::valueOf(value);
 }
 
 int16_t Support::valueStringToShort(std::string_view text, const Bean& bean, const Field& field) {

@@ -187,18 +187,18 @@ ACHReader::FieldTexts ACHReader::splitString(std::string_view record,
 
 std::unique_ptr<domain::ACHRecord> ACHReader::readRecord(std::string_view record, int32_t lineNumber,
                                                          const metadata::ACHBeanMetadata& type) const {
-  const auto& fields = type.getACHFieldsMetadata();
-  FieldTexts texts = splitString(record, fields);
   std::unique_ptr<domain::ACHRecord> result = type.createRecord();
   result->setRecord(std::string(record));
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const metadata::ACHFieldMetadata& field = *fields[i];
-    validateInputFieldValue(field, texts[i], lineNumber);
+  // Each field's text is cut as it is met (splitString's texts, without the list).
+  for (const metadata::ACHFieldMetadata* fieldOfType : type.getACHFieldsMetadata()) {
+    const metadata::ACHFieldMetadata& field = *fieldOfType;
+    const std::string_view text = cut(record, field);
+    validateInputFieldValue(field, text, lineNumber);
     if (field.isReadOnly()) continue;
-    if (StringUtil::isBlank(texts[i]))
+    if (StringUtil::isBlank(text))
       field.applyValue(*result, beanmetadata::Value());
     else
-      field.applyValue(*result, getConversionSupport().valueToField(texts[i], type, field));
+      field.applyValue(*result, getConversionSupport().valueToField(text, type, field));
   }
   return result;
 }
