@@ -34,14 +34,10 @@ void ACHFieldMetadata::complete() {
   if (isDate() && logic::DatePattern::isValid(*dateFormat_)) compiledDateFormat_ = logic::DatePattern::compile(*dateFormat_);
 }
 
-bool ACHFieldMetadata::valueSatisfiesToConstantValues(std::string_view text, int32_t lineNumber) const {
+bool ACHFieldMetadata::tracing() noexcept { return logger().isEnabled(util::log::Level::Trace); }
+
+bool ACHFieldMetadata::valueSatisfiesTraced(std::string_view text, int32_t lineNumber) const {
   const auto& log = logger();
-  if (!log.isEnabled(util::log::Level::Trace)) {
-    // The reader asks this for many fields of every line: the same answer without the trace steps.
-    for (const auto& v : values_)
-      if (v == text) return true;
-    return !values_.empty() && isOptional() && logic::StringUtil::isBlank(text);
-  }
   log.trace("ACHFieldMetadata ---");
   if (values_.empty()) return false;
   log.trace("possible values: {}", valuesText_);
