@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
-
 #include "achfile/logic/ACHErrorMixIn.hpp"
 #include "achfile/logic/StatefulACHReader.hpp"
 #include "achfile/logic/StringUtil.hpp"
@@ -51,7 +49,7 @@ const metadata::ACHBeanMetadata* ACHReader::typeOfString(std::string_view record
     return nullptr;
   }
   logger().debug("typeOfString found {} types matching {}", types.size(), code);
-  return &chooseType(record, lineNumber, types);
+  return &chooseRememberedType(record, lineNumber, types);
 }
 
 const ACHReader::Types& ACHReader::entryDetailTypes(const std::optional<std::string>& batchType,
@@ -130,59 +128,67 @@ const metadata::ACHBeanMetadata& ACHReader::getTypeWithHighestRate(const RateMap
   tooManyTypes(record, best);
 }
 
-const metadata::ACHBeanMetadata& ACHReader::chooseType(std::string_view record, int32_t lineNumber,
-                                                       const Types& candidates) const {
-  constexpr std::size_t MAX_CANDIDATES = 64;
-  if (candidates.size() > MAX_CANDIDATES)
-    return getTypeWithHighestRate(rankTypes(record, lineNumber, candidates), record);
-
+ACHReader::Ranking ACHReader::rank(std::string_view record, int32_t lineNumber, const Types& candidates) const {
   logger().trace("rankTypes invoked --- ");
-  std::array<int32_t, MAX_CANDIDATES> ranks;
-  std::size_t ranked = 0;
-  std::size_t atBest = 0;
-  std::size_t best = 0;
+  Ranking r;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     logger().debug("Type {}", metadata::ACHBeanMetadata::TYPE_NAME);
-    ranks[i] = rankType(record, lineNumber, *candidates[i]);
-    if (ranks[i] < 1) continue;
-    ++ranked;
-    if (atBest == 0 || ranks[i] > ranks[best]) {
-      best = i;
-      atBest = 1;
-    } else if (ranks[i] == ranks[best]) {
-      ++atBest;
+    r.ranks[i] = rankType(record, lineNumber, *candidates[i]);
+    if (r.ranks[i] < 1) continue;
+    if (r.ranked++ == 0 || r.ranks[i] > r.ranks[r.best]) {
+      r.best = i;
+      r.atBest = 1;
+    } else if (r.ranks[i] == r.ranks[r.best]) {
+      ++r.atBest;
     }
   }
-  if (ranked == 0) logger().warn("rankTypes -- found ZERO matching types ");
+  if (r.ranked == 0) logger().warn("rankTypes -- found ZERO matching types ");
+  for (std::size_t i = 0; i < candidates.size() && r.ranked > 1; ++i) {
+    if (r.ranks[i] < 1) continue;
+    std::size_t first = 0;
+    while (r.ranks[first] != r.ranks[i]) ++first;
+    if (first == i) ++r.distinctRanks;
+  }
+  if (r.ranked == 1) r.distinctRanks = 1;
+  return r;
+}
 
+const metadata::ACHBeanMetadata& ACHReader::choose(std::string_view record, const Types& candidates,
+                                                   const Ranking& r) const {
   logger().trace("getTypeWithHighestRate -- invoked with {}", record);
   logger().trace("getTypeWithHighestRate -- invoked");
-  if (ranked == 0) noTypeMatched();
-  std::size_t distinctRanks = 0;
-  for (std::size_t i = 0; i < candidates.size() && ranked > 1; ++i) {
-    if (ranks[i] < 1) continue;
-    std::size_t first = 0;
-    while (ranks[first] != ranks[i]) ++first;
-    if (first == i) ++distinctRanks;
-  }
-  logDistinctRanks(ranked == 1 ? 1 : distinctRanks);
-  if (atBest == 1) return *candidates[best];
+  if (r.ranked == 0) noTypeMatched();
+  logDistinctRanks(r.distinctRanks);
+  if (r.atBest == 1) return *candidates[r.best];
   Types tied;
   for (std::size_t i = 0; i < candidates.size(); ++i)
-    if (ranks[i] == ranks[best]) tied.push_back(candidates[i]);
+    if (r.ranks[i] == r.ranks[r.best]) tied.push_back(candidates[i]);
   tooManyTypes(record, tied);
 }
 
-ACHReader::FieldTexts ACHReader::splitString(std::string_view record, const metadata::ACHBeanMetadata& type) const {
-  return splitString(record, type.getACHFieldsMetadata());
+const metadata::ACHBeanMetadata& ACHReader::chooseType(std::string_view record, int32_t lineNumber,
+                                                       const Types& candidates) const {
+  if (candidates.size() > MAX_RANKED_CANDIDATES)
+    return getTypeWithHighestRate(rankTypes(record, lineNumber, candidates), record);
+  return choose(record, candidates, rank(record, lineNumber, candidates));
 }
 
-ACHReader::FieldTexts ACHReader::splitString(std::string_view record,
-                                             const std::vector<const metadata::ACHFieldMetadata*>& fields) const {
-  FieldTexts texts;
-  texts.reserve(fields.size());
-  for (const metadata::ACHFieldMetadata* field : fields) texts.push_back(cut(record, *field));
-  return texts;
+const metadata::ACHBeanMetadata& ACHReader::chooseRememberedType(std::string_view record, int32_t lineNumber,
+                                                                 const Types& candidates) const {
+  // With debug (or trace) lines, or traced constant-value tests, every step must run.
+  if (logger().isEnabled(util::log::Level::Debug) || metadata::ACHFieldMetadata::tracesConstantValueTests() ||
+      candidates.size() > MAX_RANKED_CANDIDATES)
+    return chooseType(record, lineNumber, candidates);
+  ClassificationMemo& memo = memos_.try_emplace(&candidates, candidates).first->second;
+  if (const ClassificationMemo::Choice* remembered = memo.find(record)) {
+    // The only line choosing logs above debug level for a successful choice.
+    if (remembered->distinctRanks > 1) logDistinctRanks(remembered->distinctRanks);
+    return *remembered->type;
+  }
+  const Ranking ranking = rank(record, lineNumber, candidates);
+  const metadata::ACHBeanMetadata& chosen = choose(record, candidates, ranking);
+  memo.remember(record, {&chosen, ranking.distinctRanks});
+  return chosen;
 }
 
 std::unique_ptr<domain::ACHRecord> ACHReader::readRecord(std::string_view record, int32_t lineNumber,

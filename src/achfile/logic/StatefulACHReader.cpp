@@ -111,7 +111,7 @@ const metadata::ACHBeanMetadata& ACHReader::StatefulACHReader::findRecordType() 
   if (line[0] == '6') {
     // The open batch's candidates, looked up at its first entry line.
     if (!entryDetailTypes_) entryDetailTypes_ = &reader_.entryDetailTypes(currentBatch_->getBatchType(), line);
-    return reader_.chooseType(line, lineNumber_, *entryDetailTypes_);
+    return reader_.chooseRememberedType(line, lineNumber_, *entryDetailTypes_);
   }
   const metadata::ACHBeanMetadata* type = reader_.typeOfString(line, lineNumber_);
   // Cannot happen with the declared layouts: every code the line check admits has classes.

@@ -34,7 +34,7 @@ void ACHFieldMetadata::complete() {
   if (isDate() && logic::DatePattern::isValid(*dateFormat_)) compiledDateFormat_ = logic::DatePattern::compile(*dateFormat_);
 }
 
-bool ACHFieldMetadata::tracing() noexcept { return logger().isEnabled(util::log::Level::Trace); }
+bool ACHFieldMetadata::tracesConstantValueTests() noexcept { return logger().isEnabled(util::log::Level::Trace); }
 
 bool ACHFieldMetadata::valueSatisfiesTraced(std::string_view text, int32_t lineNumber) const {
   const auto& log = logger();

@@ -46,11 +46,13 @@ class ACHFieldMetadata : public beanmetadata::FieldMetadata {
   // text is blank after trimming. Logs its steps at trace level.
   bool valueSatisfiesToConstantValues(std::string_view text, int32_t lineNumber) const {
     // The reader asks this for many fields of every line: without tracing, answer in place.
-    if (tracing()) return valueSatisfiesTraced(text, lineNumber);
+    if (tracesConstantValueTests()) return valueSatisfiesTraced(text, lineNumber);
     for (const std::string& value : values_)
       if (sameText(value, text)) return true;
     return !values_.empty() && isOptional() && logic::StringUtil::isBlank(text);
   }
+  // Whether the constant-value test logs its steps (trace level of this class's logger).
+  static bool tracesConstantValueTests() noexcept;
   // The constant values; without any, one text describing what the field accepts.
   std::vector<std::string> getPossibleValues() const;
 
@@ -65,8 +67,6 @@ class ACHFieldMetadata : public beanmetadata::FieldMetadata {
 
  private:
   void complete() override;
-  // Whether the constant-value test logs its steps (trace level of this class's logger).
-  static bool tracing() noexcept;
   bool valueSatisfiesTraced(std::string_view text, int32_t lineNumber) const;
   // Constant values are a few characters: compared in place rather than through memcmp.
   static bool sameText(std::string_view a, std::string_view b) noexcept {

@@ -163,6 +163,44 @@ TEST_F(ACHReaderTest, ChooseTypeAnswersAndLogsLikeRankingThenChoosing) {
   logger.setLevel(level);
 }
 
+TEST_F(ACHReaderTest, RememberedChoicesAnswerAndLogLikeChoosing) {
+  // Lists that live as long as the reader, as the remembered choice requires.
+  static const ACHReader::Types twoRanks = {&typeNamed("PPDEntryDetail"), &typeNamed("COREntryDetail")};
+  const ACHReader::Types& addenda = ach.getMetadata().typesForRecordTypeCode("7");
+  const std::vector<std::pair<std::string, const ACHReader::Types*>> lines = {
+      {file.generalAddenda(), &addenda},
+      {withText(file.generalAddenda(), 3, "OTHER TEXT"), &addenda},  // same type tags, other fields
+      {file.iatAddenda(0), &addenda},
+      {withText(file.generalAddenda(), 1, "03"), &addenda},          // no class: never remembered
+      {withText(file.generalAddenda(), 1, "0"), &addenda},
+      {file.corEntry(), &twoRanks},                                  // two ranks: warns every time
+      {withText(file.corEntry(), 29, "0000000001"), &twoRanks},
+  };
+  const auto& logger = util::log::getLogger("com.velmor.ostrel.logic.ACHReader");
+  const util::log::Level level = logger.level();
+  for (util::log::Level readerLevel : {level, util::log::Level::Debug}) {
+    logger.setLevel(readerLevel);
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const auto& [line, candidates] : lines) {
+        auto outcome = [&](bool remembered) {
+          testsupport::LogCapture log;
+          Outcome o;
+          try {
+            o.answer = (remembered ? reader.chooseRememberedType(line, 9, *candidates)
+                                   : reader.chooseType(line, 9, *candidates)).getSimpleName();
+          } catch (const ACHException& failure) {
+            o.answer = "failure: " + failure.messageText();
+          }
+          o.log = log.lines();
+          return o;
+        };
+        EXPECT_EQ(outcome(true), outcome(false)) << line << " pass " << pass;
+      }
+    }
+  }
+  logger.setLevel(level);
+}
+
 TEST_F(ACHReaderTest, SingleRecordCheck) {
   std::string shortLine = file.fileHeader().substr(0, 93);
   EXPECT_EQ(failureOf([&] { reader.validateString(shortLine, 4); }),
