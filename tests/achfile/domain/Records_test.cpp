@@ -33,6 +33,11 @@ TEST(RecordSetters, AmountsAndTotalsRewriteTheirPositionsInWholeCents) {
   EXPECT_EQ(entry.getRecord(), with(line(), 29, "0000012345"));
   entry.setAmount(BigDecimal(0, 0));
   EXPECT_EQ(entry.getRecord(), with(line(), 29, "0000000000"));
+  entry.setAmount(BigDecimal(9999999999, 2));
+  EXPECT_EQ(entry.getRecord(), with(line(), 29, "9999999999"));
+  // A longer text is not cut: it takes the field's place and the line grows.
+  entry.setAmount(BigDecimal(100000000, 0));
+  EXPECT_EQ(entry.getRecord(), line().replace(29, 10, "10000000000"));
 
   BatchControl batchControl;
   batchControl.setRecord(line());
