@@ -202,9 +202,9 @@ std::unique_ptr<domain::ACHRecord> ACHReader::readRecord(std::string_view record
     validateInputFieldValue(field, text, lineNumber);
     if (field.isReadOnly()) continue;
     if (StringUtil::isBlank(text))
-      field.applyValue(*result, beanmetadata::Value());
+      field.applyValueToOwnClass(*result, beanmetadata::Value());
     else
-      field.applyValue(*result, getConversionSupport().valueToField(text, type, field));
+      field.applyValueToOwnClass(*result, getConversionSupport().valueToField(text, type, field));
   }
   return result;
 }
