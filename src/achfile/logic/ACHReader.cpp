@@ -191,6 +191,18 @@ const metadata::ACHBeanMetadata& ACHReader::chooseRememberedType(std::string_vie
   return chosen;
 }
 
+ACHReader::FieldTexts ACHReader::splitString(std::string_view record, const metadata::ACHBeanMetadata& type) const {
+  return splitString(record, type.getACHFieldsMetadata());
+}
+
+ACHReader::FieldTexts ACHReader::splitString(std::string_view record,
+                                             const std::vector<const metadata::ACHFieldMetadata*>& fields) const {
+  FieldTexts texts;
+  texts.reserve(fields.size());
+  for (const metadata::ACHFieldMetadata* field : fields) texts.push_back(cut(record, *field));
+  return texts;
+}
+
 std::unique_ptr<domain::ACHRecord> ACHReader::readRecord(std::string_view record, int32_t lineNumber,
                                                          const metadata::ACHBeanMetadata& type) const {
   std::unique_ptr<domain::ACHRecord> result = type.createRecord();

@@ -201,6 +201,18 @@ TEST_F(ACHReaderTest, RememberedChoicesAnswerAndLogLikeChoosing) {
   logger.setLevel(level);
 }
 
+TEST_F(ACHReaderTest, SplitStringCutsEveryFieldUntrimmed) {
+  const ACHBeanMetadata& ppd = typeNamed("PPDEntryDetail");
+  const ACHReader::FieldTexts texts = reader.splitString(file.ppdEntry(), ppd);
+  ASSERT_EQ(texts.size(), ppd.getACHFieldsMetadata().size());
+  EXPECT_EQ(texts.front(), "6");
+  EXPECT_EQ(texts[5], "0000012345");
+  EXPECT_EQ(texts[7], "JANE DOE              ");
+  EXPECT_EQ(texts.back(), "123456780000001");
+  EXPECT_EQ(reader.splitString(file.corEntry(), typeNamed("COREntryDetail").getACHTypeTagsMetadata()),
+            (ACHReader::FieldTexts{"6", "0000000000"}));
+}
+
 TEST_F(ACHReaderTest, SingleRecordCheck) {
   std::string shortLine = file.fileHeader().substr(0, 93);
   EXPECT_EQ(failureOf([&] { reader.validateString(shortLine, 4); }),
