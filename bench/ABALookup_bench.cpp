@@ -72,5 +72,3 @@ void BM_ListedNumberFromCache(benchmark::State& state) {
 BENCHMARK(BM_ListedNumberFromCache);
 
 }  // namespace
-
-BENCHMARK_MAIN();

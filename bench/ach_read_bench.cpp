@@ -66,5 +66,3 @@ void BM_WriteDocument(benchmark::State& state) {
 BENCHMARK(BM_WriteDocument)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
-
-BENCHMARK_MAIN();

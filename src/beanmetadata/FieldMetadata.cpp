@@ -1,5 +1,7 @@
 #include "beanmetadata/FieldMetadata.hpp"
 
+#include <cassert>
+
 #include "beanmetadata/BeanMetadataException.hpp"
 #include "beanmetadata/ClassUtil.hpp"
 
@@ -7,7 +9,8 @@ namespace beanmetadata {
 
 bool FieldMetadata::typeIsAssignableFrom(ValueType type) const noexcept { return ClassUtil::isAssignable(type_, type); }
 
-Bean& FieldMetadata::applyValue(Bean& record, Value value) const {
+Bean& FieldMetadata::applyValue(Bean& record, Value&& value, bool ownClass) const {
+  assert(ownClass == isOwnClass(record));
   if (isReadOnly()) throw BeanMetadataException("Error applying value. Field is read-only " + text_);
   if (value.isNone()) {
     if (isPrimitive()) throw BeanMetadataException("Cannot apply null to primitive field" + text_);
@@ -15,7 +18,7 @@ Bean& FieldMetadata::applyValue(Bean& record, Value value) const {
     throw BeanMetadataException("Cannot apply field value. Types are incompatible. " + text_);
   }
   try {
-    setter_(record, std::move(value), &record.getClass() == owner_);
+    setter_(record, std::move(value), ownClass);
   } catch (const std::exception& e) {
     throw BeanMetadataException("Error applying value " + text_, util::causeOf(e));
   }

@@ -43,7 +43,10 @@ class FieldMetadata : public Annotated {
   // Stores the value (consumed) into the record through the write accessor and answers the
   // record. Raises BeanMetadataException for a read-only field, none for a plain field, a value
   // of another type, or a failing write accessor (then with its failure as the cause).
-  Bean& applyValue(Bean& record, Value value) const;
+  Bean& applyValue(Bean& record, Value value) const { return applyValue(record, std::move(value), isOwnClass(record)); }
+  // applyValue for a record the caller made from this field's own class descriptor (the reader),
+  // which saves asking the record for its class on every field.
+  Bean& applyValueToOwnClass(Bean& record, Value value) const { return applyValue(record, std::move(value), true); }
   // The record's value of this field through the read accessor; raises what the accessor raises
   // (std::bad_cast for a record of another class).
   Value getValue(const Bean& record) const { return getter_(record, &record.getClass() == owner_); }
@@ -58,6 +61,8 @@ class FieldMetadata : public Annotated {
 
  private:
   friend class MetadataCollector;
+  bool isOwnClass(const Bean& record) const noexcept { return &record.getClass() == owner_; }
+  Bean& applyValue(Bean& record, Value&& value, bool ownClass) const;
   // One class level's read accessor for this field (collection only).
   void declare(const ReadAccessor& accessor, const ClassInfo& level);
   void setOwner(const ClassInfo& owner) noexcept { owner_ = &owner; }

@@ -35,8 +35,16 @@ void ACHRecord::rewriteRecord(int start, int width, const std::string& text) {
 void ACHRecord::rewriteAmount(const std::optional<util::types::BigDecimal>& amount, int start, int width) {
   if (!record_) return;
   if (!amount) throw util::MissingValueFailure();
-  std::string cents = amount->multiplyByPowerOfTen(2).toBigIntegerExact().toString();
-  rewriteRecord(start, width, logic::StringUtil::leftPadded(cents, width, '0'));
+  const int64_t cents = amount->multiplyByPowerOfTen(2).toBigIntegerExact().longValue();
+  // The reader calls this for every entry: a value that fits is written in place.
+  int64_t limit = 1;
+  for (int i = 0; i < width && i < 18; ++i) limit *= 10;
+  if (cents >= 0 && cents < limit && start >= 0 && static_cast<size_t>(start) + width <= record_->size()) {
+    int64_t rest = cents;
+    for (int i = start + width - 1; i >= start; --i, rest /= 10) (*record_)[i] = static_cast<char>('0' + rest % 10);
+    return;
+  }
+  rewriteRecord(start, width, logic::StringUtil::leftPadded(std::to_string(cents), width, '0'));
 }
 
 void ACHRecord::rewriteBatchNumber(const std::optional<int32_t>& batchNumber) {

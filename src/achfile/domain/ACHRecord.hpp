@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeinfo>
+#include <type_traits>
 
 #include "achfile/domain/RecordTypes.hpp"
 #include "beanmetadata/Bean.hpp"
@@ -40,14 +40,18 @@ class ACHRecord : public beanmetadata::Bean {
   static std::string reserved(int length) { return std::string(length > 0 ? length : 0, ' '); }
 
   // This record as one of its derived classes; raises InvalidArgumentFailure when it is not one.
+  // Every record class has its own classInfo() whose base is that of its C++ base class, so the
+  // class check makes the static_cast safe (and costs a few pointer steps, not a dynamic_cast).
   template <typename T>
   T& cast() {
-    if (auto* r = dynamic_cast<T*>(this)) return *r;
+    static_assert(std::is_base_of_v<ACHRecord, T>);
+    if (T::classInfo().isAssignableFrom(getClass())) return static_cast<T&>(*this);
     throw util::InvalidArgumentFailure(castMessage(T::classInfo()));
   }
   template <typename T>
   const T& cast() const {
-    if (auto* r = dynamic_cast<const T*>(this)) return *r;
+    static_assert(std::is_base_of_v<ACHRecord, T>);
+    if (T::classInfo().isAssignableFrom(getClass())) return static_cast<const T&>(*this);
     throw util::InvalidArgumentFailure(castMessage(T::classInfo()));
   }
 

@@ -123,10 +123,25 @@ Value Support::convert(Direction direction, const Value& value, const Bean& bean
 }
 
 BigDecimal Support::stringToBigDecimal(std::string_view text, const Bean&, const Field& field) {
-  if (!StringUtil::isNumeric(text))
-    throw ACHErrorMixIn::error("Cannot parse string '" + std::string(StringUtil::trim(text)) + "' to number for field " +
-                               field.toString());
-  return BigDecimal::valueOf(BigInteger::parse(text).longValue());
+  auto cannotParse = [&] {
+    return ACHErrorMixIn::error("Cannot parse string '" + std::string(StringUtil::trim(text)) +
+                                "' to number for field " + field.toString());
+  };
+  // Every number field of the layouts has at most 18 digits, which always fit in 64 bits:
+  // they are summed while they are checked.
+  constexpr std::size_t ALWAYS_FITS = 18;
+  if (text.size() > ALWAYS_FITS) {
+    if (!StringUtil::isNumeric(text)) throw cannotParse();
+    return BigDecimal::valueOf(BigInteger::parse(text).longValue());
+  }
+  if (text.empty()) throw cannotParse();
+  int64_t value = 0;
+  for (char c : text) {
+    const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+    if (digit > 9) throw cannotParse();
+    value = value * 10 + digit;
+  }
+  return BigDecimal::valueOf(value);
 }
 
 int16_t Support::valueStringToShort(std::string_view text, const Bean& bean, const Field& field) {

@@ -49,7 +49,7 @@ const metadata::ACHBeanMetadata* ACHReader::typeOfString(std::string_view record
     return nullptr;
   }
   logger().debug("typeOfString found {} types matching {}", types.size(), code);
-  return &getTypeWithHighestRate(rankTypes(record, lineNumber, types), record);
+  return &chooseRememberedType(record, lineNumber, types);
 }
 
 const ACHReader::Types& ACHReader::entryDetailTypes(const std::optional<std::string>& batchType,
@@ -91,16 +91,31 @@ int32_t ACHReader::rankType(std::string_view record, int32_t lineNumber, const m
   return passed == static_cast<int32_t>(typeTags.size()) ? passed : 0;
 }
 
+void ACHReader::noTypeMatched() {
+  logger().error("Unable to match to a record type");
+  throw ACHErrorMixIn::error("Type of record string not found OR data missing for a field");
+}
+
+void ACHReader::logDistinctRanks(std::size_t distinctRanks) {
+  if (distinctRanks == 1)
+    logger().debug("rateMapSize: {}", distinctRanks);
+  else
+    logger().warn("rateMapSize: {}", distinctRanks);
+}
+
+void ACHReader::tooManyTypes(std::string_view record, const Types& tied) const {
+  std::string message = fmt::format("More than one type found for string {}{} Types: ", record, lineSeparator());
+  for (std::size_t i = 0; i < tied.size(); ++i) {
+    if (i) message += ", ";
+    message += tied[i]->getSimpleName();
+  }
+  throw ACHErrorMixIn::error(message);
+}
+
 const ACHReader::Types& ACHReader::getTypesWithHighestRate(const RateMap& rateMap) const {
   logger().trace("getTypeWithHighestRate -- invoked");
-  if (rateMap.empty()) {
-    logger().error("Unable to match to a record type");
-    throw ACHErrorMixIn::error("Type of record string not found OR data missing for a field");
-  }
-  if (rateMap.size() == 1)
-    logger().debug("rateMapSize: {}", rateMap.size());
-  else
-    logger().warn("rateMapSize: {}", rateMap.size());
+  if (rateMap.empty()) noTypeMatched();
+  logDistinctRanks(rateMap.size());
   return rateMap.rbegin()->second;
 }
 
@@ -110,12 +125,70 @@ const metadata::ACHBeanMetadata& ACHReader::getTypeWithHighestRate(const RateMap
   const Types& best = getTypesWithHighestRate(rateMap);
   if (best.size() == 1) return *best.front();
   if (best.empty()) throw ACHErrorMixIn::error("Type of the string not found");
-  std::string message = fmt::format("More than one type found for string {}{} Types: ", record, lineSeparator());
-  for (std::size_t i = 0; i < best.size(); ++i) {
-    if (i) message += ", ";
-    message += best[i]->getSimpleName();
+  tooManyTypes(record, best);
+}
+
+ACHReader::Ranking ACHReader::rank(std::string_view record, int32_t lineNumber, const Types& candidates) const {
+  logger().trace("rankTypes invoked --- ");
+  Ranking r;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    logger().debug("Type {}", metadata::ACHBeanMetadata::TYPE_NAME);
+    r.ranks[i] = rankType(record, lineNumber, *candidates[i]);
+    if (r.ranks[i] < 1) continue;
+    if (r.ranked++ == 0 || r.ranks[i] > r.ranks[r.best]) {
+      r.best = i;
+      r.atBest = 1;
+    } else if (r.ranks[i] == r.ranks[r.best]) {
+      ++r.atBest;
+    }
   }
-  throw ACHErrorMixIn::error(message);
+  if (r.ranked == 0) logger().warn("rankTypes -- found ZERO matching types ");
+  for (std::size_t i = 0; i < candidates.size() && r.ranked > 1; ++i) {
+    if (r.ranks[i] < 1) continue;
+    std::size_t first = 0;
+    while (r.ranks[first] != r.ranks[i]) ++first;
+    if (first == i) ++r.distinctRanks;
+  }
+  if (r.ranked == 1) r.distinctRanks = 1;
+  return r;
+}
+
+const metadata::ACHBeanMetadata& ACHReader::choose(std::string_view record, const Types& candidates,
+                                                   const Ranking& r) const {
+  logger().trace("getTypeWithHighestRate -- invoked with {}", record);
+  logger().trace("getTypeWithHighestRate -- invoked");
+  if (r.ranked == 0) noTypeMatched();
+  logDistinctRanks(r.distinctRanks);
+  if (r.atBest == 1) return *candidates[r.best];
+  Types tied;
+  for (std::size_t i = 0; i < candidates.size(); ++i)
+    if (r.ranks[i] == r.ranks[r.best]) tied.push_back(candidates[i]);
+  tooManyTypes(record, tied);
+}
+
+const metadata::ACHBeanMetadata& ACHReader::chooseType(std::string_view record, int32_t lineNumber,
+                                                       const Types& candidates) const {
+  if (candidates.size() > MAX_RANKED_CANDIDATES)
+    return getTypeWithHighestRate(rankTypes(record, lineNumber, candidates), record);
+  return choose(record, candidates, rank(record, lineNumber, candidates));
+}
+
+const metadata::ACHBeanMetadata& ACHReader::chooseRememberedType(std::string_view record, int32_t lineNumber,
+                                                                 const Types& candidates) const {
+  // With debug (or trace) lines, or traced constant-value tests, every step must run.
+  if (logger().isEnabled(util::log::Level::Debug) || metadata::ACHFieldMetadata::tracesConstantValueTests() ||
+      candidates.size() > MAX_RANKED_CANDIDATES)
+    return chooseType(record, lineNumber, candidates);
+  ClassificationMemo& memo = memos_.try_emplace(&candidates, candidates).first->second;
+  if (const ClassificationMemo::Choice* remembered = memo.find(record)) {
+    // The only line choosing logs above debug level for a successful choice.
+    if (remembered->distinctRanks > 1) logDistinctRanks(remembered->distinctRanks);
+    return *remembered->type;
+  }
+  const Ranking ranking = rank(record, lineNumber, candidates);
+  const metadata::ACHBeanMetadata& chosen = choose(record, candidates, ranking);
+  memo.remember(record, {&chosen, ranking.distinctRanks});
+  return chosen;
 }
 
 ACHReader::FieldTexts ACHReader::splitString(std::string_view record, const metadata::ACHBeanMetadata& type) const {
@@ -132,18 +205,18 @@ ACHReader::FieldTexts ACHReader::splitString(std::string_view record,
 
 std::unique_ptr<domain::ACHRecord> ACHReader::readRecord(std::string_view record, int32_t lineNumber,
                                                          const metadata::ACHBeanMetadata& type) const {
-  const auto& fields = type.getACHFieldsMetadata();
-  FieldTexts texts = splitString(record, fields);
   std::unique_ptr<domain::ACHRecord> result = type.createRecord();
   result->setRecord(std::string(record));
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const metadata::ACHFieldMetadata& field = *fields[i];
-    validateInputFieldValue(field, texts[i], lineNumber);
+  // Each field's text is cut as it is met (splitString's texts, without the list).
+  for (const metadata::ACHFieldMetadata* fieldOfType : type.getACHFieldsMetadata()) {
+    const metadata::ACHFieldMetadata& field = *fieldOfType;
+    const std::string_view text = cut(record, field);
+    validateInputFieldValue(field, text, lineNumber);
     if (field.isReadOnly()) continue;
-    if (StringUtil::isBlank(texts[i]))
-      field.applyValue(*result, beanmetadata::Value());
+    if (StringUtil::isBlank(text))
+      field.applyValueToOwnClass(*result, beanmetadata::Value());
     else
-      field.applyValue(*result, getConversionSupport().valueToField(texts[i], type, field));
+      field.applyValueToOwnClass(*result, getConversionSupport().valueToField(text, type, field));
   }
   return result;
 }

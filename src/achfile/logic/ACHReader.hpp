@@ -3,6 +3,7 @@
 // line is (by record type code and type-tag ranks) and builds that record with
 // every field cut, checked and converted. Keeps no state between calls but its
 // memo of converter choices and of the entry-detail candidates per batch type.
+#include <array>
 #include <cstdint>
 #include <istream>
 #include <map>
@@ -10,11 +11,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "achfile/document/ACHDocument.hpp"
 #include "achfile/domain/ACHRecord.hpp"
 #include "achfile/logic/ACHProcessor.hpp"
+#include "achfile/logic/ClassificationMemo.hpp"
 #include "achfile/metadata/ACHBeanMetadata.hpp"
 #include "achfile/metadata/ACHFieldMetadata.hpp"
 
@@ -50,6 +53,15 @@ class ACHReader : public ACHProcessor {
   int32_t rankType(std::string_view record, int32_t lineNumber, const metadata::ACHBeanMetadata& type) const;
   const Types& getTypesWithHighestRate(const RateMap& rateMap) const;
   const metadata::ACHBeanMetadata& getTypeWithHighestRate(const RateMap& rateMap, std::string_view record) const;
+  // getTypeWithHighestRate(rankTypes(record, lineNumber, candidates), record): the same ranks,
+  // log lines and failures, without building the rate map (the reader does this for every line).
+  const metadata::ACHBeanMetadata& chooseType(std::string_view record, int32_t lineNumber,
+                                              const Types& candidates) const;
+  // chooseType for a candidate list that lives as long as this reader (the metadata's lists and
+  // those of entryDetailTypes): unless the steps are logged at debug or trace level, a choice is
+  // remembered per type-tag texts, and a line that repeats them gets it with the same log lines.
+  const metadata::ACHBeanMetadata& chooseRememberedType(std::string_view record, int32_t lineNumber,
+                                                        const Types& candidates) const;
 
   // The texts of the fields, untrimmed, views into record.
   FieldTexts splitString(std::string_view record, const metadata::ACHBeanMetadata& type) const;
@@ -65,7 +77,27 @@ class ACHReader : public ACHProcessor {
                                int32_t lineNumber) const;
 
  private:
+  static constexpr std::size_t MAX_RANKED_CANDIDATES = 64;
+  // The candidates' ranks in candidate order and what choosing needs of them.
+  struct Ranking {
+    std::array<int32_t, MAX_RANKED_CANDIDATES> ranks;
+    std::size_t ranked = 0;         // candidates of rank 1 or more
+    std::size_t best = 0;           // the first candidate of the highest rank
+    std::size_t atBest = 0;         // candidates of the highest rank
+    std::size_t distinctRanks = 0;  // the rate map's size
+  };
+  // rankTypes without the map (at most MAX_RANKED_CANDIDATES candidates).
+  Ranking rank(std::string_view record, int32_t lineNumber, const Types& candidates) const;
+  // getTypeWithHighestRate over the ranking.
+  const metadata::ACHBeanMetadata& choose(std::string_view record, const Types& candidates,
+                                          const Ranking& ranking) const;
+  // The steps getTypesWithHighestRate and getTypeWithHighestRate share with chooseType.
+  [[noreturn]] static void noTypeMatched();
+  static void logDistinctRanks(std::size_t distinctRanks);
+  [[noreturn]] void tooManyTypes(std::string_view record, const Types& tied) const;
+
   mutable std::map<std::string, Types, std::less<>> entryDetailTypesByBatchType_;
+  mutable std::unordered_map<const Types*, ClassificationMemo> memos_;
 };
 
 }  // namespace achfile::logic

@@ -109,8 +109,9 @@ bool ACHReader::StatefulACHReader::validateString() {
 const metadata::ACHBeanMetadata& ACHReader::StatefulACHReader::findRecordType() {
   const std::string& line = *currentLine_;
   if (line[0] == '6') {
-    const Types& candidates = reader_.entryDetailTypes(currentBatch_->getBatchType(), line);
-    return reader_.getTypeWithHighestRate(reader_.rankTypes(line, lineNumber_, candidates), line);
+    // The open batch's candidates, looked up at its first entry line.
+    if (!entryDetailTypes_) entryDetailTypes_ = &reader_.entryDetailTypes(currentBatch_->getBatchType(), line);
+    return reader_.chooseRememberedType(line, lineNumber_, *entryDetailTypes_);
   }
   const metadata::ACHBeanMetadata* type = reader_.typeOfString(line, lineNumber_);
   // Cannot happen with the declared layouts: every code the line check admits has classes.
@@ -141,19 +142,22 @@ void ACHReader::StatefulACHReader::readCurrentLine() {
 }
 
 void ACHReader::StatefulACHReader::hangIntoDocument(std::unique_ptr<domain::ACHRecord> record) {
+  using domain::RecordTypes;
   const domain::ACHRecord* accepted = record.get();
-  if (record->is(domain::RecordTypes::FILE_HEADER)) {
+  const std::string code = record->getRecordTypeCode();
+  if (RecordTypes(RecordTypes::FILE_HEADER).is(code)) {
     document_.setFileHeader(downcast<domain::FileHeader>(std::move(record)));
-  } else if (record->is(domain::RecordTypes::FILE_CONTROL)) {
+  } else if (RecordTypes(RecordTypes::FILE_CONTROL).is(code)) {
     document_.setFileControl(downcast<domain::FileControl>(std::move(record)));
-  } else if (record->is(domain::RecordTypes::BATCH_HEADER)) {
+  } else if (RecordTypes(RecordTypes::BATCH_HEADER).is(code)) {
     document_.addBatch(document::ACHBatch(downcast<domain::BatchHeader>(std::move(record))));
     currentBatch_ = &document_.getBatches().back();
-  } else if (record->is(domain::RecordTypes::BATCH_CONTROL)) {
+    entryDetailTypes_ = nullptr;
+  } else if (RecordTypes(RecordTypes::BATCH_CONTROL).is(code)) {
     currentBatch_->setBatchControl(downcast<domain::BatchControl>(std::move(record)));
     currentBatch_ = nullptr;
     currentDetail_ = nullptr;
-  } else if (record->is(domain::RecordTypes::ENTRY_DETAIL)) {
+  } else if (RecordTypes(RecordTypes::ENTRY_DETAIL).is(code)) {
     logger().trace("Detail Record Type: {}", record->getClass().getName());
     currentBatch_->addDetail(document::ACHBatchDetail(downcast<domain::EntryDetail>(std::move(record))));
     currentDetail_ = &currentBatch_->getDetails().back();

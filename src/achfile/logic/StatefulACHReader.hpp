@@ -37,6 +37,8 @@ class ACHReader::StatefulACHReader {
   document::ACHDocument document_;
   document::ACHBatch* currentBatch_ = nullptr;
   document::ACHBatchDetail* currentDetail_ = nullptr;
+  // The entry-detail candidates of currentBatch_ once its first entry line asked for them.
+  const Types* entryDetailTypes_ = nullptr;
   std::vector<const domain::ACHRecord*> records_;
 };
 

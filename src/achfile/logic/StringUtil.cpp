@@ -7,13 +7,6 @@ bool isTrimmed(char c) noexcept { return static_cast<unsigned char>(c) <= 32; }
 
 }  // namespace
 
-bool StringUtil::isNumeric(std::optional<std::string_view> text) noexcept {
-  if (isEmpty(text)) return false;
-  for (char c : *text)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
 std::string StringUtil::repeat(char c, int count) { return count < 1 ? std::string() : std::string(count, c); }
 
 std::string StringUtil::leftPadded(std::string_view text, int width, char pad) {

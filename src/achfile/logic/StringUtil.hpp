@@ -9,7 +9,12 @@ namespace achfile::logic {
 
 struct StringUtil {
   // False for an absent or empty text; else true when every character is a digit 0-9.
-  static bool isNumeric(std::optional<std::string_view> text) noexcept;
+  static bool isNumeric(std::optional<std::string_view> text) noexcept {
+    if (isEmpty(text)) return false;
+    for (char c : *text)
+      if (c < '0' || c > '9') return false;
+    return true;
+  }
   static bool isEmpty(std::optional<std::string_view> text) noexcept { return !text || text->empty(); }
   // The character count times; empty for a count below 1.
   static std::string repeat(char c, int count);
@@ -30,7 +35,12 @@ struct StringUtil {
   static std::string join(const std::vector<std::optional<std::string>>& elements, std::string_view separator);
   // The text without leading and trailing characters of code 32 or below.
   static std::string_view trim(std::string_view text) noexcept;
-  static bool isBlank(std::string_view text) noexcept { return trim(text).empty(); }
+  // True when trim leaves nothing.
+  static bool isBlank(std::string_view text) noexcept {
+    for (char c : text)
+      if (static_cast<unsigned char>(c) > 32) return false;
+    return true;
+  }
 };
 
 }  // namespace achfile::logic

@@ -34,7 +34,9 @@ void ACHFieldMetadata::complete() {
   if (isDate() && logic::DatePattern::isValid(*dateFormat_)) compiledDateFormat_ = logic::DatePattern::compile(*dateFormat_);
 }
 
-bool ACHFieldMetadata::valueSatisfiesToConstantValues(std::string_view text, int32_t lineNumber) const {
+bool ACHFieldMetadata::tracesConstantValueTests() noexcept { return logger().isEnabled(util::log::Level::Trace); }
+
+bool ACHFieldMetadata::valueSatisfiesTraced(std::string_view text, int32_t lineNumber) const {
   const auto& log = logger();
   log.trace("ACHFieldMetadata ---");
   if (values_.empty()) return false;

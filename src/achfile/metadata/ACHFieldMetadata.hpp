@@ -10,6 +10,7 @@
 
 #include "achfile/annotation/Declarations.hpp"
 #include "achfile/logic/DatePattern.hpp"
+#include "achfile/logic/StringUtil.hpp"
 #include "beanmetadata/FieldMetadata.hpp"
 
 namespace achfile::metadata {
@@ -43,7 +44,15 @@ class ACHFieldMetadata : public beanmetadata::FieldMetadata {
   // The field text, exactly as cut from the line, against the constant values: false without
   // constant values; true when it is one of them; else true only for an OPTIONAL field whose
   // text is blank after trimming. Logs its steps at trace level.
-  bool valueSatisfiesToConstantValues(std::string_view text, int32_t lineNumber) const;
+  bool valueSatisfiesToConstantValues(std::string_view text, int32_t lineNumber) const {
+    // The reader asks this for many fields of every line: without tracing, answer in place.
+    if (tracesConstantValueTests()) return valueSatisfiesTraced(text, lineNumber);
+    for (const std::string& value : values_)
+      if (sameText(value, text)) return true;
+    return !values_.empty() && isOptional() && logic::StringUtil::isBlank(text);
+  }
+  // Whether the constant-value test logs its steps (trace level of this class's logger).
+  static bool tracesConstantValueTests() noexcept;
   // The constant values; without any, one text describing what the field accepts.
   std::vector<std::string> getPossibleValues() const;
 
@@ -58,6 +67,14 @@ class ACHFieldMetadata : public beanmetadata::FieldMetadata {
 
  private:
   void complete() override;
+  bool valueSatisfiesTraced(std::string_view text, int32_t lineNumber) const;
+  // Constant values are a few characters: compared in place rather than through memcmp.
+  static bool sameText(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
 
   const annotation::ACHField* achField_ = nullptr;
   int32_t start_ = 0;

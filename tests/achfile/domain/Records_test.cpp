@@ -10,7 +10,9 @@
 #include "achfile/domain/addenda/CORAddendaRecord.hpp"
 #include "achfile/domain/addenda/iat/IATAddendaRecords.hpp"
 #include "achfile/domain/detail/COREntryDetail.hpp"
+#include "achfile/domain/detail/CheckEntryDetails.hpp"
 #include "achfile/domain/detail/CompanyEntryDetails.hpp"
+#include "achfile/domain/detail/IATEntryDetail.hpp"
 #include "achfile/domain/detail/IdNumberEntryDetails.hpp"
 #include "achfile/metadata/ACHMetadata.hpp"
 
@@ -31,6 +33,11 @@ TEST(RecordSetters, AmountsAndTotalsRewriteTheirPositionsInWholeCents) {
   EXPECT_EQ(entry.getRecord(), with(line(), 29, "0000012345"));
   entry.setAmount(BigDecimal(0, 0));
   EXPECT_EQ(entry.getRecord(), with(line(), 29, "0000000000"));
+  entry.setAmount(BigDecimal(9999999999, 2));
+  EXPECT_EQ(entry.getRecord(), with(line(), 29, "9999999999"));
+  // A longer text is not cut: it takes the field's place and the line grows.
+  entry.setAmount(BigDecimal(100000000, 0));
+  EXPECT_EQ(entry.getRecord(), line().replace(29, 10, "10000000000"));
 
   BatchControl batchControl;
   batchControl.setRecord(line());
@@ -135,6 +142,46 @@ TEST(ACHRecord, CastVerifiesTheClass) {
   } catch (const util::InvalidArgumentFailure& e) {
     EXPECT_EQ(e.messageText(),
               "Cannot cast com.velmor.ostrel.domain.detail.PPDEntryDetail to com.velmor.ostrel.domain.detail.COREntryDetail");
+  }
+}
+
+template <typename... T>
+struct ClassList {};
+
+// Every record class, abstract ones included.
+using AllRecordClasses = ClassList<
+    ACHRecord, FileHeader, FileControl, BatchHeader, GeneralBatchHeader, IATBatchHeader, BatchControl, EntryDetail,
+    NonIATEntryDetail, NonIATEntryDetailChild, NonIATEntryDetailChildIdNumber, NonIATEntryDetailChildCompany,
+    detail::ARCEntryDetail, detail::BOCEntryDetail, detail::POPEntryDetail, detail::RCKEntryDetail,
+    detail::COREntryDetail, detail::DNEEntryDetail, detail::POSEntryDetail, detail::PPDEntryDetail,
+    detail::TELEntryDetail, detail::WEBEntryDetail, detail::CCDEntryDetail, detail::CTXEntryDetail,
+    detail::CIEEntryDetail, detail::IATEntryDetail, addenda::AddendaRecord, addenda::GeneralAddendaRecord,
+    addenda::POSAddendaRecord, addenda::ReturnAddendaRecord, addenda::BaseCORAddendaRecord, addenda::CORAddendaRecord,
+    addenda::iat::IATAddendaRecord, addenda::iat::FirstIATAddendaRecord, addenda::iat::SecondIATAddendaRecord,
+    addenda::iat::ThirdIATAddendaRecord, addenda::iat::FourthIATAddendaRecord, addenda::iat::FifthIATAddendaRecord,
+    addenda::iat::SixthIATAddendaRecord, addenda::iat::SeventhIATAddendaRecord,
+    addenda::iat::RemittanceIATAddendaRecord, addenda::iat::ForeignCorrespondentBankIATAddendaRecord>;
+
+template <typename... T>
+void expectCastsLikeTheLanguage(ACHRecord& record, ClassList<T...>) {
+  auto check = [&record]<typename Target>(Target*) {
+    Target* expected = dynamic_cast<Target*>(&record);
+    Target* cast = nullptr;
+    try {
+      cast = &record.cast<Target>();
+    } catch (const util::InvalidArgumentFailure&) {
+    }
+    EXPECT_EQ(cast, expected) << record.getClass().getName() << " to " << Target::classInfo().getName();
+  };
+  (check(static_cast<T*>(nullptr)), ...);
+}
+
+TEST(ACHRecord, CastAgreesWithTheClassTreeForEveryClass) {
+  // The class check of cast stands in for a dynamic_cast: each class's classInfo() must be its
+  // own and name its C++ base's as its base.
+  for (const achfile::metadata::ACHBeanMetadata* type : achfile::metadata::ACHMetadata::shared().getACHBeansMetadata()) {
+    std::unique_ptr<ACHRecord> record = type->createRecord();
+    expectCastsLikeTheLanguage(*record, AllRecordClasses());
   }
 }
 

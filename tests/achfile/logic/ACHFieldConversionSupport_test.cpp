@@ -7,6 +7,7 @@
 #include "achfile/domain/FileControl.hpp"
 #include "achfile/domain/FileHeader.hpp"
 #include "achfile/domain/addenda/AddendaRecords.hpp"
+#include "achfile/domain/addenda/iat/IATAddendaRecords.hpp"
 #include "achfile/domain/detail/IdNumberEntryDetails.hpp"
 #include "achfile/exception/ACHException.hpp"
 #include "achfile/logic/ACHFieldConversionSupport.hpp"
@@ -104,6 +105,11 @@ TEST_F(Conversions, AmountsAreWholeCentsWithTheFewestPlaces) {
     EXPECT_EQ(v.get<BigDecimal>().toPlainString(), c.value) << c.text;
     EXPECT_EQ(write(amount, v), c.text);
   }
+  // The widest number field: 18 digits.
+  auto foreign = fieldOf(addenda::iat::FirstIATAddendaRecord::classInfo(), "foreignPaymentAmount");
+  Value widest = read(foreign, "999999999999999999");
+  EXPECT_EQ(widest.get<BigDecimal>().toPlainString(), "9999999999999999.99");
+  EXPECT_EQ(write(foreign, widest), "999999999999999999");
 }
 
 TEST_F(Conversions, DatesParseLenientlyInTheTwoDigitYearWindow) {

@@ -12,6 +12,7 @@
 #include "achfile/domain/detail/IdNumberEntryDetails.hpp"
 #include "achfile/exception/ACHException.hpp"
 #include "beanmetadata/BeanMetadataException.hpp"
+#include "../../support/LogCapture.hpp"
 
 namespace {
 
@@ -108,6 +109,108 @@ TEST_F(ACHReaderTest, TiesAreNeverBroken) {
               message == "More than one type found for string TEXT\n Types: WEBEntryDetail, PPDEntryDetail")
       << message;
   EXPECT_EQ(failureOf([&] { reader.getTypeWithHighestRate({{1, {}}}, "TEXT"); }), "Type of the string not found");
+}
+
+// What one classification answers: the chosen class or the failure, and every log line it wrote.
+struct Outcome {
+  std::string answer;
+  std::vector<std::string> log;
+  bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& o, std::ostream* os) {
+  *os << o.answer;
+  for (const auto& line : o.log) *os << "\n  " << line;
+}
+
+TEST_F(ACHReaderTest, ChooseTypeAnswersAndLogsLikeRankingThenChoosing) {
+  const auto& logger = util::log::getLogger("com.velmor.ostrel.logic.ACHReader");
+  const util::log::Level level = logger.level();
+  logger.setLevel(util::log::Level::Trace);
+  auto outcome = [&](const std::function<const ACHBeanMetadata&()>& classify) {
+    testsupport::LogCapture log;
+    Outcome o;
+    try {
+      o.answer = classify().getSimpleName();
+    } catch (const ACHException& failure) {
+      o.answer = "failure: " + failure.messageText();
+    }
+    o.log = log.lines();
+    return o;
+  };
+  const ACHReader::Types headers = {&typeNamed("GeneralBatchHeader"), &typeNamed("IATBatchHeader")};
+  const ACHReader::Types addenda = ach.getMetadata().typesForRecordTypeCode("7");
+  const ACHReader::Types tie = {&typeNamed("PPDEntryDetail"), &typeNamed("CORAddendaRecord"), &typeNamed("WEBEntryDetail")};
+  const ACHReader::Types twoRanks = {&typeNamed("PPDEntryDetail"), &typeNamed("COREntryDetail")};
+  const std::vector<std::pair<std::string, ACHReader::Types>> cases = {
+      {file.ppdBatchHeader(), headers},
+      {file.iatBatchHeader(), headers},
+      {withText(file.ppdBatchHeader(), 50, "ppd"), headers},
+      {file.generalAddenda(), addenda},
+      {file.iatAddenda(4), addenda},
+      {withText(file.generalAddenda(), 1, "03"), addenda},
+      {file.ppdEntry(), tie},
+      {file.corEntry(), twoRanks},
+      {file.corEntry(), {}},
+  };
+  for (const auto& [line, candidates] : cases) {
+    Outcome chosen = outcome([&]() -> const ACHBeanMetadata& { return reader.chooseType(line, 9, candidates); });
+    Outcome composed = outcome([&]() -> const ACHBeanMetadata& {
+      return reader.getTypeWithHighestRate(reader.rankTypes(line, 9, candidates), line);
+    });
+    EXPECT_EQ(chosen, composed) << line;
+  }
+  logger.setLevel(level);
+}
+
+TEST_F(ACHReaderTest, RememberedChoicesAnswerAndLogLikeChoosing) {
+  // Lists that live as long as the reader, as the remembered choice requires.
+  static const ACHReader::Types twoRanks = {&typeNamed("PPDEntryDetail"), &typeNamed("COREntryDetail")};
+  const ACHReader::Types& addenda = ach.getMetadata().typesForRecordTypeCode("7");
+  const std::vector<std::pair<std::string, const ACHReader::Types*>> lines = {
+      {file.generalAddenda(), &addenda},
+      {withText(file.generalAddenda(), 3, "OTHER TEXT"), &addenda},  // same type tags, other fields
+      {file.iatAddenda(0), &addenda},
+      {withText(file.generalAddenda(), 1, "03"), &addenda},          // no class: never remembered
+      {withText(file.generalAddenda(), 1, "0"), &addenda},
+      {file.corEntry(), &twoRanks},                                  // two ranks: warns every time
+      {withText(file.corEntry(), 29, "0000000001"), &twoRanks},
+  };
+  const auto& logger = util::log::getLogger("com.velmor.ostrel.logic.ACHReader");
+  const util::log::Level level = logger.level();
+  for (util::log::Level readerLevel : {level, util::log::Level::Debug}) {
+    logger.setLevel(readerLevel);
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const auto& [line, candidates] : lines) {
+        auto outcome = [&](bool remembered) {
+          testsupport::LogCapture log;
+          Outcome o;
+          try {
+            o.answer = (remembered ? reader.chooseRememberedType(line, 9, *candidates)
+                                   : reader.chooseType(line, 9, *candidates)).getSimpleName();
+          } catch (const ACHException& failure) {
+            o.answer = "failure: " + failure.messageText();
+          }
+          o.log = log.lines();
+          return o;
+        };
+        EXPECT_EQ(outcome(true), outcome(false)) << line << " pass " << pass;
+      }
+    }
+  }
+  logger.setLevel(level);
+}
+
+TEST_F(ACHReaderTest, SplitStringCutsEveryFieldUntrimmed) {
+  const ACHBeanMetadata& ppd = typeNamed("PPDEntryDetail");
+  const ACHReader::FieldTexts texts = reader.splitString(file.ppdEntry(), ppd);
+  ASSERT_EQ(texts.size(), ppd.getACHFieldsMetadata().size());
+  EXPECT_EQ(texts.front(), "6");
+  EXPECT_EQ(texts[5], "0000012345");
+  EXPECT_EQ(texts[7], "JANE DOE              ");
+  EXPECT_EQ(texts.back(), "123456780000001");
+  EXPECT_EQ(reader.splitString(file.corEntry(), typeNamed("COREntryDetail").getACHTypeTagsMetadata()),
+            (ACHReader::FieldTexts{"6", "0000000000"}));
 }
 
 TEST_F(ACHReaderTest, SingleRecordCheck) {

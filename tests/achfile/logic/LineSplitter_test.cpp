@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,6 +52,40 @@ TEST(LineSplitterTest, StreamRaisingAtItsEndEndsNormally) {
   ASSERT_TRUE(splitter.next(line));
   EXPECT_EQ(line, "b");
   EXPECT_FALSE(splitter.next(line));
+}
+
+// Byte by byte, as the splitting rules read.
+std::vector<std::string> referenceSplit(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool any = false;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    char c = bytes[i];
+    if (c == '\n' || c == '\r') {
+      lines.push_back(line);
+      line.clear();
+      any = false;
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      continue;
+    }
+    line += static_cast<unsigned char>(c) >= 0x80 ? '\xFF' : c;
+    any = true;
+  }
+  if (any) lines.push_back(line);
+  return lines;
+}
+
+TEST(LineSplitterTest, MixedLineEndsAndBytesOverManyChunks) {
+  // Long and short lines, every kind of line end, high bytes anywhere, across chunk boundaries.
+  std::mt19937 random(7);
+  const std::string lineEnds = "\r\n";
+  const std::string others = "a 9\x80\xC3\xFF";
+  for (unsigned lineEndWeight : {2u, 40u, 400u}) {
+    std::string bytes;
+    for (int i = 0; i < 100000; ++i)
+      bytes += random() % lineEndWeight == 0 ? lineEnds[random() % 2] : others[random() % others.size()];
+    EXPECT_EQ(splitAll(bytes), referenceSplit(bytes)) << lineEndWeight;
+  }
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ TEST(StringUtil, TestsAndPadding) {
   EXPECT_EQ(StringUtil::leftPad("", 94), std::string(94, ' '));
   EXPECT_EQ(StringUtil::filledWithSpaces(3), "   ");
   EXPECT_EQ(StringUtil::trim(std::string_view("\t a b \n\0", 8)), "a b");
+  // Blank: nothing left after trimming codes 0 to 32; the non-ASCII placeholder is a character.
+  for (std::string_view blank : {std::string_view(""), std::string_view(" \t\r\x1F "), std::string_view("\0 ", 2)})
+    EXPECT_TRUE(StringUtil::isBlank(blank));
+  for (std::string_view text : {" a ", "\xFF", "  !"}) EXPECT_FALSE(StringUtil::isBlank(text)) << text;
 }
 
 TEST(StringUtil, Join) {

@@ -50,8 +50,16 @@ TEST(ACHFieldMetadata, ConstantValueTest) {
       {"other", "0", true},  {"other", "1", true},  {"other", "", true},    {"other", "  \t", true},
       {"other", "2", false}, {"mismatched", "x", false}, {"mismatched", " ", false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(field(c.field).valueSatisfiesToConstantValues(c.text, 3), c.passes) << c.field << " '" << c.text << "'";
+  // The same answers whether the test traces its steps or not.
+  const auto& logger = util::log::getLogger("com.velmor.ostrel.metadata.ACHFieldMetadata");
+  const auto level = logger.level();
+  for (util::log::Level tracing : {util::log::Level::Off, util::log::Level::Trace}) {
+    logger.setLevel(tracing);
+    for (const Case& c : cases)
+      EXPECT_EQ(field(c.field).valueSatisfiesToConstantValues(c.text, 3), c.passes)
+          << c.field << " '" << c.text << "' " << static_cast<int>(tracing);
+  }
+  logger.setLevel(level);
 }
 
 TEST(ACHFieldMetadata, ConstantValueTestTracesItsSteps) {
