@@ -24,6 +24,15 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
+// inih keeps the current section name in a 50-byte buffer: it takes 49 characters.
+constexpr size_t LONGEST_SECTION_NAME = 49;
+
+bool cutsSectionName(std::string_view line) {
+  if (!line.starts_with('[')) return false;
+  const size_t end = line.find(']');
+  return end != std::string_view::npos && end - 1 > LONGEST_SECTION_NAME;
+}
+
 // Hands inih one line per call, so its line numbers are the file's. Leading white space is
 // removed first: inih would take an indented line for the continuation of the previous value.
 struct LineFeed {
@@ -42,9 +51,11 @@ char* nextLine(char* buffer, int size, void* stream) {
   ++feed.lineNumber;
 
   while (!line.empty() && line.front() != '\n' && isSpace(line.front())) line.remove_prefix(1);
-  // inih would cut a longer line and parse the rest as a line of its own, and stop a line at
-  // a NUL byte; such a line is refused and inih sees an empty one.
-  if (line.size() + 1 > static_cast<size_t>(size) || line.find('\0') != std::string_view::npos) {
+  // inih would cut a longer line and parse the rest as a line of its own, stop a line at a
+  // NUL byte, and cut a long section name (so that "[fileheader   ...   x]" would become
+  // "fileheader"); such a line is refused and inih sees an empty one.
+  if (line.size() + 1 > static_cast<size_t>(size) || line.find('\0') != std::string_view::npos ||
+      cutsSectionName(line)) {
     if (feed.firstRefusedLine == 0) feed.firstRefusedLine = feed.lineNumber;
     line = "\n";
   }

@@ -85,11 +85,15 @@ TEST(IniFile, AnyParseErrorRejectsTheFileAtItsFirstLine) {
       {"[a]\nk = 1\nj = x" + std::string(1, '\0') + "y\n", "test.ini (parse error at line 3)"},
       {"[a]\nbad\nk = " + longLine + "\n", "test.ini (parse error at line 2)"},
       {"[a]\nk = " + longLine + "\nbad\n", "test.ini (parse error at line 2)"},
+      // inih would keep the first 49 characters, "fileheader" and blanks, of this section name.
+      {"[a]\n[fileheader" + std::string(39, ' ') + "x]\nk = 1\n", "test.ini (parse error at line 2)"},
   };
   for (const Case& c : cases) EXPECT_EQ(parseError(c.text), c.message) << c.text.substr(0, 40);
   // The longest line that fits: inih's 200-byte buffer holds 198 characters and the line break.
   EXPECT_EQ(parseError("[a]\nk = " + std::string(194, 'v') + "\n"), "parsed");
   EXPECT_EQ(parseError("[a]\nk = " + std::string(195, 'v') + "\n"), "test.ini (parse error at line 2)");
+  // The longest section name inih keeps whole.
+  EXPECT_EQ(valueIn("[" + std::string(49, 's') + "]\nk = v\n", std::string(49, 's'), "k"), "v");
 }
 
 TEST(IniFile, AFileThatCannotBeReadIsAnInputOutputFailure) {
