@@ -1,6 +1,9 @@
 #include "cli/BulkUpdateCLI.hpp"
 
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -158,12 +161,29 @@ void replaceBatchControl(const model::BulkUpdateConfigBatchControl& config, achf
   if (const auto& v = config.getOdfi()) required(batch.getBatchControl()).setOriginatingDfiIdentification(*v);
 }
 
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+// The write first truncates output + ".tmp"; when that is a file this run has read (the input,
+// or the configuration, by any name or link), the file would be destroyed, and a failing
+// render would leave it empty. Refused as a failed write before anything is touched.
+void refuseTemporaryFileOverReadFiles(const std::string& outputFilename,
+                                      std::initializer_list<std::string_view> readFiles) {
+  const std::string temporary = outputFilename + ".tmp";
+  for (std::string_view readFile : readFiles)
+    if (sameFile(temporary, std::string(readFile)))
+      throw util::PlainError("Document write FAILED.\n" + temporary + " (Is an input file)");
+}
+
 }  // namespace
 
 int BulkUpdateCLI::process(const std::string& configFilename, const std::string& inputFilename,
                            const std::string& outputFilename) {
   const BulkUpdateConfig config = readConfig(configFilename);
-  return performBulkUpdate(config, inputFilename, outputFilename);
+  return update(config, inputFilename, outputFilename, &configFilename);
 }
 
 BulkUpdateConfig BulkUpdateCLI::readConfig(const std::string& configFilename) {
@@ -180,6 +200,11 @@ BulkUpdateConfig BulkUpdateCLI::readConfig(const std::string& configFilename) {
 
 int BulkUpdateCLI::performBulkUpdate(const BulkUpdateConfig& config, const std::string& inputFilename,
                                      const std::string& outputFilename) {
+  return update(config, inputFilename, outputFilename, nullptr);
+}
+
+int BulkUpdateCLI::update(const BulkUpdateConfig& config, const std::string& inputFilename,
+                          const std::string& outputFilename, const std::string* configFilename) {
   logger().info(">>> Loading INPUT file... ");
   std::optional<ACHDocument> document;
   try {
@@ -197,6 +222,8 @@ int BulkUpdateCLI::performBulkUpdate(const BulkUpdateConfig& config, const std::
   achFacade.calculateFileHash(*document, true);
 
   logger().info(">>> Starting writing OUTPUT file:  {}", outputFilename);
+  refuseTemporaryFileOverReadFiles(outputFilename,
+                                   {inputFilename, configFilename ? *configFilename : inputFilename});
   achFacade.write(*document, outputFilename);
   logger().info(">>> Writing OUTPUT file complete!");
   return 0;
