@@ -2,6 +2,7 @@
 // An INI file read whole: [section] lines and key = value lines, looked up by their exact
 // names. inih parses the lines (comments at line start with ';' or '#', inline after a
 // blank with ';', "key: value", blanks around names and values dropped); on top of it:
+// - a line ends at LF, CR or CR LF;
 // - letter case matters in section and key names;
 // - a key given again, also in a repeated section, keeps its last value;
 // - an indented line is a line of its own, never the continuation of the previous value;
