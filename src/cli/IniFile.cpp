@@ -63,7 +63,7 @@ char* nextLine(char* buffer, int size, void* stream) {
     if (feed.firstRefusedLine == 0) feed.firstRefusedLine = feed.lineNumber;
     line = {};
   }
-  std::memcpy(buffer, line.data(), line.size());
+  if (!line.empty()) std::memcpy(buffer, line.data(), line.size());
   buffer[line.size()] = '\n';
   buffer[line.size() + 1] = '\0';
   return buffer;
