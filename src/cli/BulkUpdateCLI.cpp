@@ -1,5 +1,10 @@
 #include "cli/BulkUpdateCLI.hpp"
 
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -25,12 +30,28 @@ const util::log::Logger& logger() {
   return log;
 }
 
-// White space as the blank test sees it: blank, tab, LF, VT, FF, CR and 0x1C to 0x1F.
-bool isWhitespace(char c) { return c == ' ' || (c >= '\t' && c <= '\r') || (c >= '\x1C' && c <= '\x1F'); }
+// White space as the blank test sees it, on one UTF-8 character: blank, tab, LF, VT, FF, CR,
+// the separators 0x1C to 0x1F and the Unicode spaces and line and paragraph separators that
+// do not forbid a line break.
+bool isWhitespace(std::string_view character) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(character[k]); };
+  if (character.size() == 1) {
+    const unsigned char u = byte(0);
+    return u == ' ' || (u >= '\t' && u <= '\r') || (u >= 0x1C && u <= 0x1F);
+  }
+  if (character.size() != 3) return false;
+  const uint32_t code = (uint32_t{byte(0)} & 0x0F) << 12 | (uint32_t{byte(1)} & 0x3F) << 6 | (byte(2) & 0x3F);
+  return code == 0x1680 || (code >= 0x2000 && code <= 0x200A && code != 0x2007) || code == 0x2028 ||
+         code == 0x2029 || code == 0x205F || code == 0x3000;
+}
 
-bool isBlank(std::string_view text) {
-  for (char c : text)
-    if (!isWhitespace(c)) return false;
+// Tested on the UTF-8 text as written, before its non-ASCII characters become placeholders.
+bool isBlank(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t length = util::ascii::characterLength(utf8, i);
+    if (!isWhitespace(utf8.substr(i, length))) return false;
+    i += length;
+  }
   return true;
 }
 
@@ -84,9 +105,14 @@ Record& required(Record* record) {
   return *record;
 }
 
+// A signed 16-bit decimal number, refused in the platform's usual words: a text that is no
+// 32-bit number at all, or one outside the 16-bit range.
 int16_t parseCheckDigit(const std::string& text) {
-  if (std::optional<int16_t> value = delegate::parseSignedDecimal<int16_t>(text)) return *value;
-  throw util::NumberFormatFailure("checkDigit is not a decimal number from -32768 to 32767: \"" + text + "\"");
+  const std::optional<int32_t> value = delegate::parseSignedDecimal<int32_t>(text);
+  if (!value) throw util::NumberFormatFailure("For input string: \"" + text + "\"");
+  if (*value < std::numeric_limits<int16_t>::min() || *value > std::numeric_limits<int16_t>::max())
+    throw util::NumberFormatFailure("Value out of range. Value:\"" + text + "\" Radix:10");
+  return static_cast<int16_t>(*value);
 }
 
 void replaceFileHeader(const model::BulkUpdateConfigFileHeader& config, ACHDocument& document) {
@@ -135,29 +161,50 @@ void replaceBatchControl(const model::BulkUpdateConfigBatchControl& config, achf
   if (const auto& v = config.getOdfi()) required(batch.getBatchControl()).setOriginatingDfiIdentification(*v);
 }
 
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+// The write first truncates output + ".tmp"; when that is a file this run has read (the input,
+// or the configuration, by any name or link), the file would be destroyed, and a failing
+// render would leave it empty. Refused as a failed write before anything is touched.
+void refuseTemporaryFileOverReadFiles(const std::string& outputFilename,
+                                      std::initializer_list<std::string_view> readFiles) {
+  const std::string temporary = outputFilename + ".tmp";
+  for (std::string_view readFile : readFiles)
+    if (sameFile(temporary, std::string(readFile)))
+      throw util::PlainError("Document write FAILED.\n" + temporary + " (Is an input file)");
+}
+
 }  // namespace
 
 int BulkUpdateCLI::process(const std::string& configFilename, const std::string& inputFilename,
                            const std::string& outputFilename) {
   const BulkUpdateConfig config = readConfig(configFilename);
-  return performBulkUpdate(config, inputFilename, outputFilename);
+  return update(config, inputFilename, outputFilename, &configFilename);
 }
 
 BulkUpdateConfig BulkUpdateCLI::readConfig(const std::string& configFilename) {
   const IniFile ini = IniFile::load(configFilename);
   BulkUpdateConfig config;
   for (const ConfigKey& entry : CONFIG_KEYS) {
-    std::optional<std::string> value = ini.get(entry.section, entry.key);
-    // Non-ASCII characters take the program's one-byte form before they can reach a record.
-    if (value) value = util::ascii::fromUtf8(*value);
+    const std::optional<std::string> value = ini.get(entry.section, entry.key);
     logger().debug("{} --> {}: {}", entry.section, entry.key, value ? std::string_view(*value) : "null");
-    if (value && !isBlank(*value)) entry.store(config, std::move(*value));
+    // Non-ASCII characters take the program's one-byte form before they can reach a record.
+    if (value && !isBlank(*value)) entry.store(config, util::ascii::fromUtf8(*value));
   }
   return config;
 }
 
 int BulkUpdateCLI::performBulkUpdate(const BulkUpdateConfig& config, const std::string& inputFilename,
                                      const std::string& outputFilename) {
+  return update(config, inputFilename, outputFilename, nullptr);
+}
+
+int BulkUpdateCLI::update(const BulkUpdateConfig& config, const std::string& inputFilename,
+                          const std::string& outputFilename, const std::string* configFilename) {
   logger().info(">>> Loading INPUT file... ");
   std::optional<ACHDocument> document;
   try {
@@ -175,6 +222,8 @@ int BulkUpdateCLI::performBulkUpdate(const BulkUpdateConfig& config, const std::
   achFacade.calculateFileHash(*document, true);
 
   logger().info(">>> Starting writing OUTPUT file:  {}", outputFilename);
+  refuseTemporaryFileOverReadFiles(outputFilename,
+                                   {inputFilename, configFilename ? *configFilename : inputFilename});
   achFacade.write(*document, outputFilename);
   logger().info(">>> Writing OUTPUT file complete!");
   return 0;

@@ -29,7 +29,9 @@ class BulkUpdateCLI {
   static model::BulkUpdateConfig readConfig(const std::string& configFilename);
 
   // Reads the input, applies the configuration, recomputes the entry hashes and writes the
-  // output. Same answer and failures as process.
+  // output. Same answer and failures as process. The write is refused (util::PlainError
+  // "Document write FAILED.\n<output>.tmp (Is an input file)") when its temporary file is the
+  // input or the configuration file, which it would destroy.
   int performBulkUpdate(const model::BulkUpdateConfig& config, const std::string& inputFilename,
                         const std::string& outputFilename);
 
@@ -40,6 +42,9 @@ class BulkUpdateCLI {
   static void applyReplacements(const model::BulkUpdateConfig& config, achfile::document::ACHDocument& document);
 
  private:
+  int update(const model::BulkUpdateConfig& config, const std::string& inputFilename,
+             const std::string& outputFilename, const std::string* configFilename);
+
   delegate::AchFacade achFacade;
 };
 

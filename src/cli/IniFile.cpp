@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -24,8 +25,19 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-// Hands inih one line per call, so its line numbers are the file's. Leading white space is
-// removed first: inih would take an indented line for the continuation of the previous value.
+// inih keeps the current section name in a 50-byte buffer: it takes 49 characters.
+constexpr size_t LONGEST_SECTION_NAME = 49;
+
+bool cutsSectionName(std::string_view line) {
+  if (!line.starts_with('[')) return false;
+  const size_t end = line.find(']');
+  return end != std::string_view::npos && end - 1 > LONGEST_SECTION_NAME;
+}
+
+// Hands inih one line per call, so its line numbers are the file's. A line ends at LF, CR or
+// CR LF, as text lines are commonly read (a file with CR line ends would otherwise be one line
+// whose keys are silently lost). Leading white space is removed first: inih would take an
+// indented line for the continuation of the previous value.
 struct LineFeed {
   std::string_view rest;
   int lineNumber = 0;
@@ -35,21 +47,25 @@ struct LineFeed {
 char* nextLine(char* buffer, int size, void* stream) {
   LineFeed& feed = *static_cast<LineFeed*>(stream);
   if (feed.rest.empty()) return nullptr;
-  const size_t end = feed.rest.find('\n');
-  const size_t length = end == std::string_view::npos ? feed.rest.size() : end + 1;
-  std::string_view line = feed.rest.substr(0, length);
-  feed.rest.remove_prefix(length);
+  const size_t end = std::min(feed.rest.find_first_of("\r\n"), feed.rest.size());
+  std::string_view line = feed.rest.substr(0, end);
+  const size_t lineBreak = feed.rest.substr(end).starts_with("\r\n") ? 2 : end < feed.rest.size() ? 1 : 0;
+  feed.rest.remove_prefix(end + lineBreak);
   ++feed.lineNumber;
 
-  while (!line.empty() && line.front() != '\n' && isSpace(line.front())) line.remove_prefix(1);
-  // inih would cut a longer line and parse the rest as a line of its own, and stop a line at
-  // a NUL byte; such a line is refused and inih sees an empty one.
-  if (line.size() + 1 > static_cast<size_t>(size) || line.find('\0') != std::string_view::npos) {
+  while (!line.empty() && isSpace(line.front())) line.remove_prefix(1);
+  // inih would cut a longer line and parse the rest as a line of its own, stop a line at a
+  // NUL byte, and cut a long section name (so that "[fileheader   ...   x]" would become
+  // "fileheader"); such a line is refused and inih sees an empty one. The line, its LF and
+  // the final NUL must fit the buffer.
+  if (line.size() + 2 > static_cast<size_t>(size) || line.find('\0') != std::string_view::npos ||
+      cutsSectionName(line)) {
     if (feed.firstRefusedLine == 0) feed.firstRefusedLine = feed.lineNumber;
-    line = "\n";
+    line = {};
   }
-  std::memcpy(buffer, line.data(), line.size());
-  buffer[line.size()] = '\0';
+  if (!line.empty()) std::memcpy(buffer, line.data(), line.size());
+  buffer[line.size()] = '\n';
+  buffer[line.size() + 1] = '\0';
   return buffer;
 }
 

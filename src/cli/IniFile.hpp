@@ -2,11 +2,12 @@
 // An INI file read whole: [section] lines and key = value lines, looked up by their exact
 // names. inih parses the lines (comments at line start with ';' or '#', inline after a
 // blank with ';', "key: value", blanks around names and values dropped); on top of it:
+// - a line ends at LF, CR or CR LF;
 // - letter case matters in section and key names;
 // - a key given again, also in a repeated section, keeps its last value;
 // - an indented line is a line of its own, never the continuation of the previous value;
-// - a line inih cannot take whole (longer than its line buffer, or holding a NUL byte) is a
-//   parse error instead of being cut;
+// - a line inih cannot take whole (longer than its line buffer, holding a NUL byte, or a
+//   section name longer than inih keeps) is a parse error instead of being cut;
 // - any parse error rejects the whole file.
 #include <map>
 #include <optional>

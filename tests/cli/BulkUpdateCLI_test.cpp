@@ -111,6 +111,8 @@ TEST_F(BulkUpdate, BlankMissingAndMisspelledKeysLeaveTheConfigurationEmpty) {
       "; nothing but a comment\n[unknown]\nrdfi = 1\n",
       "[batchheader]\ncompanyName = A\ncompanyId = B\n[batchcontrol]\ncopmanyId = C\n",
       "[transaction]\nrdfi =\ncheckDigit =    \ndfi = \x1C\x1D\n",
+      // Unicode spaces (em space, ideographic space, line separator) are blank too.
+      "[transaction]\nrdfi = \xE2\x80\x83\ncheckDigit = \xE3\x80\x80\xE2\x80\xA8\n",
       "[Transaction]\nRDFI = 1\n[transaction]\nRdfi = 1\n",
   };
   for (const std::string& text : texts) EXPECT_EQ(configOf(text), BulkUpdateConfig()) << text;
@@ -145,8 +147,13 @@ TEST_F(BulkUpdate, ReadConfigLogsEveryKeyAtDebugLevel) {
 }
 
 TEST_F(BulkUpdate, NonAsciiValuesTakeTheInternalForm) {
-  const BulkUpdateConfig config = configOf("[batchheader]\ncopmanyName = Caf\xC3\xA9 \xE2\x82\xAC\n");
+  const BulkUpdateConfig config = configOf(
+      "[batchheader]\ncopmanyName = Caf\xC3\xA9 \xE2\x82\xAC\n"
+      // A no-break space is no blank: the value is kept.
+      "copmanyId = \xC2\xA0\nodfi = \xE2\x80\xAF\n");
   EXPECT_EQ(config.getBulkUpdateConfigBatchHeader().getCompanyName(), "Caf\xFF \xFF");
+  EXPECT_EQ(config.getBulkUpdateConfigBatchHeader().getCompanyId(), "\xFF");
+  EXPECT_EQ(config.getBulkUpdateConfigBatchHeader().getOdfi(), "\xFF");
 }
 
 TEST_F(BulkUpdate, AConfigurationThatCannotBeReadOrParsedFailsBeforeTheInputIsOpened) {
@@ -213,10 +220,25 @@ TEST_F(BulkUpdate, TheCheckDigitIsASigned16BitDecimalNumber) {
   struct Case {
     std::string text;
     std::optional<int16_t> stored;  // none: the value does not parse
+    std::string message = {};
   };
-  const Case cases[] = {{"7", 7},         {"+7", 7},          {"-32768", -32768}, {"32767", 32767},
-                        {"12", 12},       {"007", 7},         {"x", std::nullopt}, {"70000", std::nullopt},
-                        {"-32769", std::nullopt}, {"7.0", std::nullopt}, {"7 7", std::nullopt}, {"+", std::nullopt}};
+  const std::string notANumber = "For input string: ";
+  const Case cases[] = {
+      {"7", 7},
+      {"+7", 7},
+      {"-32768", -32768},
+      {"32767", 32767},
+      {"12", 12},
+      {"007", 7},
+      {"x", std::nullopt, notANumber + "\"x\""},
+      {"7.0", std::nullopt, notANumber + "\"7.0\""},
+      {"7 7", std::nullopt, notANumber + "\"7 7\""},
+      {"+", std::nullopt, notANumber + "\"+\""},
+      {"2147483648", std::nullopt, notANumber + "\"2147483648\""},
+      {"70000", std::nullopt, "Value out of range. Value:\"70000\" Radix:10"},
+      {"-32769", std::nullopt, "Value out of range. Value:\"-32769\" Radix:10"},
+      {"2147483647", std::nullopt, "Value out of range. Value:\"2147483647\" Radix:10"},
+  };
   for (const Case& c : cases) {
     ACHBatch batch(std::make_unique<achfile::domain::GeneralBatchHeader>());
     batch.addDetail(ACHBatchDetail(std::make_unique<achfile::domain::detail::PPDEntryDetail>()));
@@ -231,8 +253,7 @@ TEST_F(BulkUpdate, TheCheckDigitIsASigned16BitDecimalNumber) {
         BulkUpdateCLI::applyReplacements(config, document);
         ADD_FAILURE() << c.text << " parsed";
       } catch (const util::NumberFormatFailure& failure) {
-        EXPECT_EQ(failure.messageText(),
-                  "checkDigit is not a decimal number from -32768 to 32767: \"" + c.text + "\"");
+        EXPECT_EQ(failure.messageText(), c.message);
       }
     }
   }

@@ -60,6 +60,8 @@ TEST(IniFile, TheDialect) {
       {"[a]\n; k = commented\n# k = commented\n", std::nullopt},
       {"[a]\nk: v\n", "v"},
       {"[a]\r\nk = v\r\n", "v"},
+      {"[a]\rk = v\r", "v"},                      // CR line ends
+      {"[a]\rk = 1\r\n\nk = v", "v"},
       {"\xEF\xBB\xBF[a]\nk = v", "v"},           // byte order mark, no final line break
       {"[ a ]\nk = v\n", "v"},                    // blanks around a section name
       {"k = before any section\n", std::nullopt},
@@ -83,13 +85,18 @@ TEST(IniFile, AnyParseErrorRejectsTheFileAtItsFirstLine) {
       {"[a]\nk = " + longLine + "\n", "test.ini (parse error at line 2)"},
       {"[a]\n" + longComment + "\n", "test.ini (parse error at line 2)"},
       {"[a]\nk = 1\nj = x" + std::string(1, '\0') + "y\n", "test.ini (parse error at line 3)"},
+      {"[a]\rk = 1\r\nno separator\n", "test.ini (parse error at line 3)"},  // lines counted at CR too
       {"[a]\nbad\nk = " + longLine + "\n", "test.ini (parse error at line 2)"},
       {"[a]\nk = " + longLine + "\nbad\n", "test.ini (parse error at line 2)"},
+      // inih would keep the first 49 characters, "fileheader" and blanks, of this section name.
+      {"[a]\n[fileheader" + std::string(39, ' ') + "x]\nk = 1\n", "test.ini (parse error at line 2)"},
   };
   for (const Case& c : cases) EXPECT_EQ(parseError(c.text), c.message) << c.text.substr(0, 40);
   // The longest line that fits: inih's 200-byte buffer holds 198 characters and the line break.
   EXPECT_EQ(parseError("[a]\nk = " + std::string(194, 'v') + "\n"), "parsed");
   EXPECT_EQ(parseError("[a]\nk = " + std::string(195, 'v') + "\n"), "test.ini (parse error at line 2)");
+  // The longest section name inih keeps whole.
+  EXPECT_EQ(valueIn("[" + std::string(49, 's') + "]\nk = v\n", std::string(49, 's'), "k"), "v");
 }
 
 TEST(IniFile, AFileThatCannotBeReadIsAnInputOutputFailure) {
