@@ -15,7 +15,14 @@ FileCalls FileCalls::system() { return FileCalls{&::write, &::fsync, &::rename};
 
 FileReplacement::FileReplacement(std::string path, FileCalls calls)
     : path_(std::move(path)), calls_(calls) {
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A file left at the temporary name, or a link there, is removed rather than written
+  // through: truncating it would empty whatever other file it shares its content with.
+  struct stat left {};
+  if (::lstat(path_.c_str(), &left) == 0) {
+    if (S_ISDIR(left.st_mode)) throw util::fileFailure(path_, EISDIR);
+    ::unlink(path_.c_str());
+  }
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd_ < 0) throw util::fileFailure(path_, errno);
 }
 
@@ -42,12 +49,16 @@ void FileReplacement::close() {
 }
 
 void FileReplacement::replace(const std::string& target) {
+  // The replacement keeps the access rights of the file it replaces.
+  struct stat existing {};
+  const bool targetExists = ::lstat(target.c_str(), &existing) == 0;
+  if (targetExists && S_ISREG(existing.st_mode) && ::fchmod(fd_, existing.st_mode & 07777) != 0)
+    throw util::fileFailure(path_, errno);
   if (calls_.fsync(fd_) != 0) throw util::fileFailure(path_, errno);
   close();
   // rename would also replace a symbolic link, a pipe or a device; only a regular file
   // may be replaced.
-  struct stat existing {};
-  if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+  if (targetExists && !S_ISREG(existing.st_mode)) {
     if (S_ISDIR(existing.st_mode)) throw util::fileFailure(target, EISDIR);
     throw util::IoFailure(target + " (Not a regular file)");
   }

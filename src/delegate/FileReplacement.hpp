@@ -22,7 +22,8 @@ struct FileCalls {
 
 class FileReplacement {
  public:
-  // Creates or truncates the file at path. Throws util::IoFailure "path (reason)".
+  // Creates the file at path anew: a file or link already there is removed first, a
+  // directory there is refused. Throws util::IoFailure "path (reason)".
   explicit FileReplacement(std::string path, FileCalls calls = FileCalls::system());
   // Closes the file if it is still open; the file itself stays where it is.
   ~FileReplacement();
@@ -35,7 +36,7 @@ class FileReplacement {
   void append(std::string_view bytes);
 
   // Flushes the file to disk, closes it and renames it over target, which is replaced when
-  // it is a regular file. A target that is a directory or any other kind of file is refused.
+  // it is a regular file (the new file takes its access rights). A target that is a directory or any other kind of file is refused.
   // Throws util::IoFailure; the file then stays under its own name and target is untouched.
   void replace(const std::string& target);
 

@@ -109,6 +109,30 @@ TEST_F(AchFacadeFiles, ASymbolicLinkTargetIsNotReplaced) {
   EXPECT_EQ(contentOf(path("real.ach")), "old");
 }
 
+TEST_F(AchFacadeFiles, ALinkLeftAtTheTemporaryNameIsReplacedNotWrittenThrough) {
+  ACHDocument document = facade_.read(fixture("valid-ppd.ach"));
+  const std::string target = path("out.ach");
+  std::ofstream(path("other.ach")) << "other";
+  std::ofstream(path("shared.ach")) << "shared";
+  fs::create_symlink(path("other.ach"), target + ".tmp");
+  facade_.write(document, target);
+  fs::remove(target);
+  fs::create_hard_link(path("shared.ach"), target + ".tmp");
+  facade_.write(document, target);
+  EXPECT_EQ(contentOf(target), contentOf(fixture("valid-ppd.ach")));
+  EXPECT_EQ(contentOf(path("other.ach")), "other");
+  EXPECT_EQ(contentOf(path("shared.ach")), "shared");
+}
+
+TEST_F(AchFacadeFiles, AReplacedTargetKeepsItsAccessRights) {
+  ACHDocument document = facade_.read(fixture("valid-ppd.ach"));
+  const std::string target = path("out.ach");
+  std::ofstream(target) << "old";
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+  facade_.write(document, target);
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 // System calls that fail part-way: the first write stores a few bytes, the next one fails.
 ssize_t writeThenFillTheDisk(int fd, const void* data, size_t size) {
   static thread_local int calls = 0;
