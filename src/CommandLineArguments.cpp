@@ -54,30 +54,7 @@ std::vector<Option> optionTable(CommandLineArguments& a) {
 // Console text: the placeholder of a non-ASCII character is shown as U+FFFD.
 void print(std::ostream& out, std::string_view text) { out << util::ascii::toUtf8(text) << util::lineSeparator(); }
 
-// White space as a blank file name is understood: blank, tab, LF, VT, FF, CR, the separators
-// 0x1C to 0x1F and the Unicode spaces and line and paragraph separators that do not forbid a
-// line break (the value keeps its UTF-8 bytes).
-bool isWhitespace(std::string_view character) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(character[k]); };
-  if (character.size() == 1) {
-    const unsigned char u = byte(0);
-    return u == ' ' || (u >= '\t' && u <= '\r') || (u >= 0x1C && u <= 0x1F);
-  }
-  if (character.size() != 3) return false;
-  const uint32_t code = (uint32_t{byte(0)} & 0x0F) << 12 | (uint32_t{byte(1)} & 0x3F) << 6 | (byte(2) & 0x3F);
-  return code == 0x1680 || (code >= 0x2000 && code <= 0x200A && code != 0x2007) || code == 0x2028 ||
-         code == 0x2029 || code == 0x205F || code == 0x3000;
-}
-
-bool isBlank(const std::optional<std::string>& text) {
-  if (!text) return true;
-  for (size_t i = 0; i < text->size();) {
-    const size_t length = util::ascii::characterLength(*text, i);
-    if (!isWhitespace(std::string_view(*text).substr(i, length))) return false;
-    i += length;
-  }
-  return true;
-}
+bool isBlank(const std::optional<std::string>& text) { return !text || util::ascii::isBlankUtf8(*text); }
 
 std::string orNull(const std::optional<std::string>& text) { return text ? *text : "null"; }
 

@@ -30,30 +30,8 @@ const util::log::Logger& logger() {
   return log;
 }
 
-// White space as the blank test sees it, on one UTF-8 character: blank, tab, LF, VT, FF, CR,
-// the separators 0x1C to 0x1F and the Unicode spaces and line and paragraph separators that
-// do not forbid a line break.
-bool isWhitespace(std::string_view character) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(character[k]); };
-  if (character.size() == 1) {
-    const unsigned char u = byte(0);
-    return u == ' ' || (u >= '\t' && u <= '\r') || (u >= 0x1C && u <= 0x1F);
-  }
-  if (character.size() != 3) return false;
-  const uint32_t code = (uint32_t{byte(0)} & 0x0F) << 12 | (uint32_t{byte(1)} & 0x3F) << 6 | (byte(2) & 0x3F);
-  return code == 0x1680 || (code >= 0x2000 && code <= 0x200A && code != 0x2007) || code == 0x2028 ||
-         code == 0x2029 || code == 0x205F || code == 0x3000;
-}
-
 // Tested on the UTF-8 text as written, before its non-ASCII characters become placeholders.
-bool isBlank(std::string_view utf8) {
-  for (size_t i = 0; i < utf8.size();) {
-    const size_t length = util::ascii::characterLength(utf8, i);
-    if (!isWhitespace(utf8.substr(i, length))) return false;
-    i += length;
-  }
-  return true;
-}
+bool isBlank(std::string_view utf8) { return util::ascii::isBlankUtf8(utf8); }
 
 using Store = void (*)(BulkUpdateConfig&, std::string);
 

@@ -1,5 +1,7 @@
 #include "util/Ascii.hpp"
 
+#include <cstdint>
+
 namespace util::ascii {
 
 std::string fromAsciiBytes(std::string_view bytes) {
@@ -61,6 +63,31 @@ std::string toAsciiBytes(std::string_view text) {
   for (char& c : out)
     if (!isAscii(c)) c = '?';
   return out;
+}
+
+namespace {
+
+bool isWhitespaceCharacter(std::string_view character) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(character[k]); };
+  if (character.size() == 1) {
+    const unsigned char u = byte(0);
+    return u == ' ' || (u >= '\t' && u <= '\r') || (u >= 0x1C && u <= 0x1F);
+  }
+  if (character.size() != 3) return false;
+  const uint32_t code = (uint32_t{byte(0)} & 0x0F) << 12 | (uint32_t{byte(1)} & 0x3F) << 6 | (byte(2) & 0x3F);
+  return code == 0x1680 || (code >= 0x2000 && code <= 0x200A && code != 0x2007) || code == 0x2028 ||
+         code == 0x2029 || code == 0x205F || code == 0x3000;
+}
+
+}  // namespace
+
+bool isBlankUtf8(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t length = characterLength(utf8, i);
+    if (!isWhitespaceCharacter(utf8.substr(i, length))) return false;
+    i += length;
+  }
+  return true;
 }
 
 }  // namespace util::ascii

@@ -21,6 +21,11 @@ std::string toUtf8(std::string_view text);
 // The bytes of the character that starts at text[i], as toUtf8 sees it: a well-formed UTF-8
 // sequence is one character; any other byte (NON_ASCII included) is one character of its own.
 std::size_t characterLength(std::string_view text, std::size_t i);
+// True when UTF-8 text holds nothing but white space (none at all included): blank, tab, LF,
+// VT, FF, CR, the separators 0x1C to 0x1F, and the Unicode spaces and line and paragraph
+// separators that do not forbid a line break. Used for user-given texts before any
+// non-ASCII character becomes a placeholder.
+bool isBlankUtf8(std::string_view utf8);
 // For ACH files (US-ASCII): NON_ASCII, and any other byte 0x80 or above, becomes '?'.
 std::string toAsciiBytes(std::string_view text);
 
