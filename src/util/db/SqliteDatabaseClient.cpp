@@ -20,64 +20,85 @@ bool isBlank(std::string_view text) {
   return text.find_first_not_of(" \t\n\v\f\r\x1c\x1d\x1e\x1f") == std::string_view::npos;
 }
 
-// Finalizes the statement on every path. Finalizing always releases it; its result code only
-// repeats the last step's error, which the query has already reported.
-class StatementGuard {
- public:
-  explicit StatementGuard(sqlite3_stmt* statement) : statement_(statement) {}
-  ~StatementGuard() { sqlite3_finalize(statement_); }
-  StatementGuard(const StatementGuard&) = delete;
-  StatementGuard& operator=(const StatementGuard&) = delete;
-
- private:
-  sqlite3_stmt* statement_;
-};
-
 }  // namespace
 
 SqliteDatabaseClient::~SqliteDatabaseClient() {
   // The connection lives until the process ends; this closes it at exit.
+  releaseStatements();
   if (connection_) sqlite3_close_v2(connection_);
 }
 
+void SqliteDatabaseClient::releaseStatements() {
+  for (sqlite3_stmt*& statement : statements_) {
+    sqlite3_finalize(statement);
+    statement = nullptr;
+  }
+}
+
 void SqliteDatabaseClient::setConnection(sqlite3* connection) {
-  if (connection_ && connection_ != connection) sqlite3_close_v2(connection_);
+  if (connection_ == connection) return;
+  releaseStatements();
+  if (connection_) sqlite3_close_v2(connection_);
   connection_ = connection;
+  snapshotRead_ = false;
+  snapshot_ = {};
 }
 
-bool SqliteDatabaseClient::abaFound(std::string_view routingNumber) {
-  return rowExists(kExactQuery, routingNumber, "");
+bool SqliteDatabaseClient::abaFound(std::string_view routingNumber) { return rowExists(Query::Exact, routingNumber); }
+
+bool SqliteDatabaseClient::abaFoundLike(std::string_view prefix) { return rowExists(Query::Prefix, prefix); }
+
+void SqliteDatabaseClient::fail(int resultCode, const std::string& engineMessage) const {
+  logger().error("{}", engineMessage);
+  throw DatabaseException::fromEngineError(resultCode, engineMessage);
 }
 
-bool SqliteDatabaseClient::abaFoundLike(std::string_view prefix) {
-  return rowExists(kPrefixQuery, prefix, "%");
+const RoutingNumberSnapshot* SqliteDatabaseClient::snapshot() {
+  if (!snapshotRead_) {
+    snapshot_ = RoutingNumberSnapshot::load(connection_);
+    snapshotRead_ = true;
+  }
+  if (snapshot_.error) fail(snapshot_.error->resultCode, snapshot_.error->message);
+  return snapshot_.snapshot ? &*snapshot_.snapshot : nullptr;
 }
 
-bool SqliteDatabaseClient::rowExists(const char* sql, std::string_view value, std::string_view patternSuffix) {
+bool SqliteDatabaseClient::rowExists(Query query, std::string_view value) {
   if (!connection_) throw DatabaseException(std::string("ABA Database not available"));
   if (isBlank(value)) return false;
-
-  auto fail = [this](int resultCode) {
-    const std::string engineMessage = sqlite3_errmsg(connection_);
-    logger().error("{}", engineMessage);
-    return DatabaseException::fromEngineError(resultCode, engineMessage);
-  };
-
   ++queriesRun_;
-  sqlite3_stmt* statement = nullptr;
-  int rc = sqlite3_prepare_v2(connection_, sql, -1, &statement, nullptr);
-  StatementGuard guard(statement);
-  if (rc != SQLITE_OK) throw fail(rc);
+
+  if (const RoutingNumberSnapshot* copy = snapshot()) {
+    if (query == Query::Exact) return copy->containsExactly(value);
+    if (const std::optional<bool> found = copy->containsPrefix(value)) return *found;
+  }
+
+  // The engine answers: prepared once per connection, reset after every use.
+  sqlite3_stmt*& statement = statements_[static_cast<int>(query)];
+  if (!statement) {
+    const int rc = sqlite3_prepare_v2(connection_, query == Query::Exact ? kExactQuery : kPrefixQuery, -1,
+                                      &statement, nullptr);
+    if (rc != SQLITE_OK) {
+      sqlite3_finalize(statement);
+      statement = nullptr;
+      fail(rc, sqlite3_errmsg(connection_));
+    }
+  }
+  struct ResetOnExit {
+    sqlite3_stmt* statement;
+    ~ResetOnExit() {
+      sqlite3_reset(statement);
+      sqlite3_clear_bindings(statement);
+    }
+  } reset{statement};
 
   std::string parameter(value);
-  parameter += patternSuffix;
-  rc = sqlite3_bind_text64(statement, 1, parameter.data(), parameter.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-  if (rc != SQLITE_OK) throw fail(rc);
-
+  if (query == Query::Prefix) parameter += '%';
+  int rc = sqlite3_bind_text64(statement, 1, parameter.data(), parameter.size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (rc != SQLITE_OK) fail(rc, sqlite3_errmsg(connection_));
   rc = sqlite3_step(statement);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  throw fail(rc);
+  fail(rc, sqlite3_errmsg(connection_));
 }
 
 }  // namespace util::db

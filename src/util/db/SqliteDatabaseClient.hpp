@@ -1,11 +1,14 @@
 #pragma once
 // The reference-database client over an SQLite connection opened read-only.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "util/db/DatabaseClient.hpp"
+#include "util/db/RoutingNumberSnapshot.hpp"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace util::db {
 
@@ -27,13 +30,22 @@ class SqliteDatabaseClient final : public DatabaseClient {
   bool abaFound(std::string_view routingNumber) override;
   bool abaFoundLike(std::string_view prefix) override;
 
-  // Queries sent to the engine so far (blank arguments send none).
+  // Lookups answered so far, from the table's copy or by the engine (blank arguments count none).
   std::uint64_t queriesRun() const { return queriesRun_; }
 
  private:
-  bool rowExists(const char* sql, std::string_view value, std::string_view patternSuffix);
+  enum class Query { Exact, Prefix };
+
+  // The table's copy, read at the first lookup; an engine error met then is raised by every lookup.
+  const RoutingNumberSnapshot* snapshot();
+  bool rowExists(Query query, std::string_view value);
+  [[noreturn]] void fail(int resultCode, const std::string& engineMessage) const;
+  void releaseStatements();
 
   sqlite3* connection_ = nullptr;
+  bool snapshotRead_ = false;
+  RoutingNumberSnapshot::LoadResult snapshot_;
+  sqlite3_stmt* statements_[2] = {nullptr, nullptr};  // prepared on first use, by Query
   std::uint64_t queriesRun_ = 0;
 };
 

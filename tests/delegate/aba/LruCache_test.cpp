@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <list>
+#include <random>
 #include <string>
 
 using delegate::aba::LruCache;
@@ -40,4 +43,34 @@ TEST(LruCache, StaysWithinItsBoundUnderManyKeys) {
   EXPECT_FALSE(cache.getIfPresent("key899").has_value());
   cache.invalidateAll();
   EXPECT_EQ(cache.estimatedSize(), 0u);
+}
+
+// Random puts and gets, with keys that collide in the index, against a plain list model.
+TEST(LruCache, AgreesWithASimpleModelUnderRandomUse) {
+  constexpr std::size_t kBound = 37;
+  LruCache<int> cache(kBound);
+  std::list<std::pair<std::string, int>> model;  // most recently used first
+  std::mt19937 random(7);
+  for (int step = 0; step < 20000; ++step) {
+    const std::string key = "k" + std::to_string(random() % 120);
+    auto it = std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == key; });
+    if (random() % 3 == 0) {
+      const std::optional<int> got = cache.getIfPresent(key);
+      ASSERT_EQ(got.has_value(), it != model.end()) << step;
+      if (it != model.end()) {
+        ASSERT_EQ(*got, it->second);
+        model.splice(model.begin(), model, it);
+      }
+    } else {
+      if (it != model.end()) model.erase(it);
+      model.emplace_front(key, step);
+      if (model.size() > kBound) model.pop_back();
+      cache.put(key, step);
+    }
+    ASSERT_EQ(cache.estimatedSize(), model.size());
+    if (step == 10000) {
+      cache.invalidateAll();
+      model.clear();
+    }
+  }
 }

@@ -130,6 +130,70 @@ TEST_F(SqliteDatabaseClientTest, BothQueriesSearchAPlainIndexOnRoutingNumberRath
   }
 }
 
+// The engine's own answer to one of the two queries, on a connection of the test's.
+bool engineAnswer(const std::filesystem::path& file, const std::string& sql, const std::string& boundValue) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_exec(db, "PRAGMA case_sensitive_like=ON", nullptr, nullptr, nullptr);
+  sqlite3_stmt* statement = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_bind_text64(statement, 1, boundValue.data(), boundValue.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  const bool found = sqlite3_step(statement) == SQLITE_ROW;
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return found;
+}
+
+// The lookups answer from a copy of the table where that gives the engine's answer, and from the
+// engine where it might not: every schema and key here must get exactly the engine's answer.
+TEST_F(SqliteDatabaseClientTest, EveryLookupGetsTheAnswerTheQueryWouldGive) {
+  const std::string rows =
+      "INSERT INTO aba_table (RoutingNumber) VALUES ('011000015'), ('01A000015'), ('0110'), ('02_000021'),"
+      " ('03%000021'), ('04' || char(255) || '0000'), (' 05000001');";
+  const std::string schemas[] = {
+      "CREATE TABLE aba_table (RoutingNumber TEXT NOT NULL PRIMARY KEY) WITHOUT ROWID;",
+      "CREATE TABLE aba_table (RoutingNumber TEXT COLLATE NOCASE PRIMARY KEY);",
+      "CREATE TABLE aba_table (RoutingNumber TEXT COLLATE RTRIM PRIMARY KEY);",
+      "CREATE TABLE aba_table (RoutingNumber INTEGER); CREATE INDEX aba_routing ON aba_table (RoutingNumber);",
+      "CREATE TABLE aba_table (RoutingNumber); INSERT INTO aba_table VALUES (NULL), (x'3036'), (7.5);",
+  };
+  const std::string keys[] = {"011000015", "01100001", "0110", "011", "01a000015", "01A", "11000015", "02_",
+                              "020", "02%", "03%", "0", "04", "04\xff", "05000001", " 05", "06", "7.5", "011000015 "};
+  for (const auto& schema : schemas) {
+    testsupport::ReferenceDatabaseScope scope(directory_.path());
+    const auto file = testsupport::databaseFileIn(directory_.path());
+    std::filesystem::remove(file);
+    testsupport::executeSql(file, schema + rows);
+    SqliteDatabaseClient& client = open();
+    for (const std::string& key : keys) {
+      EXPECT_EQ(client.abaFound(key), engineAnswer(file, SqliteDatabaseClient::kExactQuery, key))
+          << schema << " exact " << key;
+      EXPECT_EQ(client.abaFoundLike(key), engineAnswer(file, SqliteDatabaseClient::kPrefixQuery, key + "%"))
+          << schema << " prefix " << key;
+    }
+  }
+}
+
+// A file that opens but cannot be read fails at the first lookup, and at every later one alike.
+TEST_F(SqliteDatabaseClientTest, ATruncatedDatabaseFailsEveryLookupWithTheEngineError) {
+  std::vector<std::string> many;
+  for (int i = 0; i < 5000; ++i) many.push_back(std::to_string(100000000 + i));
+  testsupport::writeReferenceDatabase(directory_.path(), many);
+  const auto file = testsupport::databaseFileIn(directory_.path());
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+  SqliteDatabaseClient& client = open();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    testsupport::LogCapture log;
+    try {
+      client.abaFound("100000001");
+      ADD_FAILURE();
+    } catch (const DatabaseException& e) {
+      EXPECT_EQ(e.messageText(), "SQLITE_CORRUPT: database disk image is malformed");
+    }
+    EXPECT_EQ(log.lines().size(), 1u);
+  }
+}
+
 TEST_F(SqliteDatabaseClientTest, TheConnectionIsReadOnly) {
   testsupport::writeReferenceDatabase(directory_.path(), {"011000015"});
   SqliteDatabaseClient& client = open();
