@@ -70,12 +70,12 @@ void AchFacade::write(ACHDocument& document, const std::string& fileName) {
 }
 
 void AchFacade::updateLine(ACHDocument& document, int32_t lineNumber, std::string newLine) {
-  std::vector<std::string>& lines = document.getLines();
+  achfile::document::LineList& lines = document.getLines();
   if (lineNumber < 1 || static_cast<size_t>(lineNumber) > lines.size()) {
     throw util::IndexOutOfRangeFailure(
         fmt::format("Index {} out of bounds for length {}", static_cast<int64_t>(lineNumber) - 1, lines.size()));
   }
-  lines[static_cast<size_t>(lineNumber) - 1] = std::move(newLine);
+  lines.replace(static_cast<size_t>(lineNumber) - 1, std::move(newLine));
 }
 
 void AchFacade::updateTransactionRecordLine(ACHDocument& document, const ACHBatchDetail& detail) {

@@ -174,7 +174,7 @@ TEST_F(BulkUpdate, AConfigurationThatCannotBeReadOrParsedFailsBeforeTheInputIsOp
 TEST_F(BulkUpdate, ReplacementsSetFieldsOnlyAndLeaveEveryRawLine) {
   delegate::AchFacade facade;
   ACHDocument document = facade.read(MULTI_BATCH);
-  const std::vector<std::string> linesBefore = document.getLines();
+  const std::vector<std::string> linesBefore = document.getLines().toStrings();
   std::vector<std::string> recordsBefore;
   for (const auto* record : *document.getAchRecordObjects()) recordsBefore.push_back(record->getRecord().value());
 

@@ -106,7 +106,7 @@ TEST_F(AchFacadeBalances, OffsetCorrectionSetsTheLastEntryToTheSumOfTheOthers) {
   for (const auto& c : cases) {
     dir_.storePreferences(c.preference ? std::string("last-transaction-is-OFFSET-flag=") + c.preference + "\n" : "");
     ACHDocument document = documentOfEntries(c.entries);
-    const std::vector<std::string> linesBefore = document.getLines();
+    const std::vector<std::string> linesBefore = document.getLines().toStrings();
     ACHBatch& batch = document.getBatches()[0];
     EXPECT_EQ(facade_.calculateBatchBalances(document, batch, c.adjust), c.balances) << c.name;
     achfile::domain::EntryDetail& last = *batch.getDetails().back().getDetailRecord();
@@ -116,7 +116,7 @@ TEST_F(AchFacadeBalances, OffsetCorrectionSetsTheLastEntryToTheSumOfTheOthers) {
       ASSERT_TRUE(last.getRecord()) << c.name;
       EXPECT_EQ(last.getRecord()->substr(29, 10), "0000001500") << c.name;
       EXPECT_EQ(document.getLines()[lastLine - 1], *last.getRecord()) << c.name;
-      std::vector<std::string> others = document.getLines();
+      std::vector<std::string> others = document.getLines().toStrings();
       others[lastLine - 1] = linesBefore[lastLine - 1];
       EXPECT_EQ(others, linesBefore) << c.name;
     } else {
@@ -133,7 +133,7 @@ TEST_F(AchFacadeBalances, AnOffsetThatAlreadyMatchesIsNotRewritten) {
   for (const auto& [lastCode, logLine] : cases) {
     const int32_t otherCode = lastCode == DEBIT ? CREDIT : DEBIT;
     ACHDocument document = documentOfEntries({{otherCode, 1000}, {otherCode, 500}, {lastCode, 1500}});
-    const std::vector<std::string> linesBefore = document.getLines();
+    const std::vector<std::string> linesBefore = document.getLines().toStrings();
     util::log::getLogger(FACADE_LOGGER).setLevel(util::log::Level::Debug);
     testsupport::LogCapture log;
     facade_.calculateBatchBalances(document, document.getBatches()[0], true);

@@ -198,7 +198,7 @@ TEST_F(AchFacadeFiles, UpdateLineReplacesOneLineWithinRange) {
 
 TEST_F(AchFacadeFiles, UpdateTransactionRecordLinePutsTheRenderedEntryInItsOwnLine) {
   ACHDocument document = facade_.read(fixture("valid-ppd.ach"));
-  const std::vector<std::string> before = document.getLines();
+  const std::vector<std::string> before = document.getLines().toStrings();
   ACHBatchDetail& detail = document.getBatches()[0].getDetails()[1];
   ASSERT_EQ(detail.getDetailRecord()->getLineNumber(), 4);
   detail.getDetailRecord()->setTraceNumber("091000010000099");
@@ -218,7 +218,8 @@ TEST_F(AchFacadeFiles, SingleRecordsRenderAsTheirLine) {
   achfile::domain::FileControl& control = *document.getFileControl();
   control.setEntryHashTotals(int64_t{42});
   const std::string line = facade_.getFileControlString(control);
-  EXPECT_EQ(line, document.getLines()[5].substr(0, 21) + "0000000042" + document.getLines()[5].substr(31));
+  const std::string sixth(document.getLines()[5]);
+  EXPECT_EQ(line, sixth.substr(0, 21) + "0000000042" + sixth.substr(31));
   EXPECT_EQ(control.getRecord(), line);
   EXPECT_EQ(facade_.getTransactionString(*document.getBatches()[0].getDetails()[0].getDetailRecord()),
             document.getLines()[2]);

@@ -109,7 +109,7 @@ TEST(AchFacadeTotals, FileHashWithUpdateStoresEveryHashAndRewritesOnlyTheFileCon
   ACHDocument document = facade.read(fixture("valid-ppd.ach"));
   ASSERT_TRUE(document.isValid());
   document.getBatches()[0].getDetails()[0].getDetailRecord()->setReceivingDfiIdentification("00000001");
-  const std::vector<std::string> before = document.getLines();
+  const std::vector<std::string> before = document.getLines().toStrings();
 
   EXPECT_EQ(facade.calculateFileHash(document, false), 12345679);
   EXPECT_EQ(document.getLines(), before);

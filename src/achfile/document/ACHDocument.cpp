@@ -22,7 +22,7 @@ ACHDocument& ACHDocument::addBatch(ACHBatch batch) {
   return *this;
 }
 
-void ACHDocument::lineAdd(std::string line) { lines_.push_back(std::move(line)); }
+void ACHDocument::lineAdd(std::string line) { lines_.add(std::move(line)); }
 
 void ACHDocument::setAchRecordObjects(std::vector<const domain::ACHRecord*> records) {
   achRecordObjects_ = std::move(records);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "achfile/document/ACHBatch.hpp"
+#include "achfile/document/LineList.hpp"
 #include "achfile/domain/ACHRecord.hpp"
 #include "achfile/domain/FileControl.hpp"
 #include "achfile/domain/FileHeader.hpp"
@@ -42,8 +43,8 @@ class ACHDocument {
   ACHDocument& addBatch(ACHBatch batch);
 
   // Raw line n is element n - 1; filler lines included, blank lines not.
-  std::vector<std::string>& getLines() { return lines_; }
-  const std::vector<std::string>& getLines() const { return lines_; }
+  LineList& getLines() { return lines_; }
+  const LineList& getLines() const { return lines_; }
   void lineAdd(std::string line);
 
   int32_t getNumberOfLines() const { return numberOfLines_; }
@@ -85,7 +86,7 @@ class ACHDocument {
   mutable std::optional<int32_t> transactionCount_;
   mutable std::optional<int32_t> addendaCount_;
   std::unique_ptr<domain::FileControl> fileControl_;
-  std::vector<std::string> lines_;
+  LineList lines_;
   std::optional<std::vector<const domain::ACHRecord*>> achRecordObjects_;
   std::map<int32_t, std::vector<std::string>> errorListPerLine_;
   std::vector<ValidationRow> fieldValidationErrorRows_;

@@ -1,6 +1,7 @@
 #pragma once
 // Root of the record classes: typed field values, the record's line number and its raw line.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,11 +30,18 @@ class ACHRecord : public beanmetadata::Bean {
     return *this;
   }
   // The raw line the record was read from (or last rendered to), if any.
-  const std::optional<std::string>& getRecord() const noexcept { return record_; }
-  ACHRecord& setRecord(std::optional<std::string> record) {
-    record_ = std::move(record);
-    return *this;
+  std::optional<std::string> getRecord() const {
+    if (!hasRecord_) return std::nullopt;
+    return std::string(line_.get(), lineSize_);
   }
+  std::optional<std::string_view> getRecordView() const noexcept {
+    if (!hasRecord_) return std::nullopt;
+    return std::string_view(line_.get(), lineSize_);
+  }
+  ACHRecord& setRecord(std::optional<std::string> record);
+  // The raw line as a view into text, which the record keeps alive; the line is copied only
+  // when a setter rewrites it.
+  ACHRecord& setRecordInText(const std::shared_ptr<const std::string>& text, std::string_view line);
 
   bool is(RecordTypes type) const { return type.is(getRecordTypeCode()); }
   // length blanks: the value of a reserved field.
@@ -72,9 +80,13 @@ class ACHRecord : public beanmetadata::Bean {
 
  private:
   std::string castMessage(const beanmetadata::ClassInfo& target) const;
+  // The raw line's characters, writable: copied first unless this record alone holds them.
+  char* writableLine();
 
   int32_t lineNumber_ = 0;
-  std::optional<std::string> record_;
+  bool hasRecord_ = false;
+  uint32_t lineSize_ = 0;
+  std::shared_ptr<const char> line_;  // shares its owner: the input's text or the record's own copy
 };
 
 }  // namespace achfile::domain

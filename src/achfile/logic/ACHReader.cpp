@@ -207,6 +207,21 @@ std::unique_ptr<domain::ACHRecord> ACHReader::readRecord(std::string_view record
                                                          const metadata::ACHBeanMetadata& type) const {
   std::unique_ptr<domain::ACHRecord> result = type.createRecord();
   result->setRecord(std::string(record));
+  readFields(*result, record, lineNumber, type);
+  return result;
+}
+
+std::unique_ptr<domain::ACHRecord> ACHReader::readRecord(const std::shared_ptr<const std::string>& text,
+                                                         std::string_view record, int32_t lineNumber,
+                                                         const metadata::ACHBeanMetadata& type) const {
+  std::unique_ptr<domain::ACHRecord> result = type.createRecord();
+  result->setRecordInText(text, record);
+  readFields(*result, record, lineNumber, type);
+  return result;
+}
+
+void ACHReader::readFields(domain::ACHRecord& result, std::string_view record, int32_t lineNumber,
+                           const metadata::ACHBeanMetadata& type) const {
   // Each field's text is cut as it is met (splitString's texts, without the list).
   for (const metadata::ACHFieldMetadata* fieldOfType : type.getACHFieldsMetadata()) {
     const metadata::ACHFieldMetadata& field = *fieldOfType;
@@ -214,11 +229,10 @@ std::unique_ptr<domain::ACHRecord> ACHReader::readRecord(std::string_view record
     validateInputFieldValue(field, text, lineNumber);
     if (field.isReadOnly()) continue;
     if (StringUtil::isBlank(text))
-      field.applyValueToOwnClass(*result, beanmetadata::Value());
+      field.applyValueToOwnClass(result, beanmetadata::Value());
     else
-      field.applyValueToOwnClass(*result, getConversionSupport().valueToField(text, type, field));
+      field.applyValueToOwnClass(result, getConversionSupport().valueToField(text, type, field));
   }
-  return result;
 }
 
 void ACHReader::validateInputFieldValue(const metadata::ACHFieldMetadata& field, std::string_view text,

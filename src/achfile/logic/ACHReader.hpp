@@ -71,6 +71,10 @@ class ACHReader : public ACHProcessor {
   // writable field's value; the caller sets its line number.
   std::unique_ptr<domain::ACHRecord> readRecord(std::string_view record, int32_t lineNumber,
                                                 const metadata::ACHBeanMetadata& type) const;
+  // The same with the raw line a view into text (the input), which the record keeps alive.
+  std::unique_ptr<domain::ACHRecord> readRecord(const std::shared_ptr<const std::string>& text,
+                                                std::string_view record, int32_t lineNumber,
+                                                const metadata::ACHBeanMetadata& type) const;
   // Raises ACHException when a field with constant values holds another text
   // (a blank OPTIONAL field passes).
   void validateInputFieldValue(const metadata::ACHFieldMetadata& field, std::string_view text,
@@ -78,6 +82,8 @@ class ACHReader : public ACHProcessor {
 
  private:
   static constexpr std::size_t MAX_RANKED_CANDIDATES = 64;
+  void readFields(domain::ACHRecord& result, std::string_view record, int32_t lineNumber,
+                  const metadata::ACHBeanMetadata& type) const;
   // The candidates' ranks in candidate order and what choosing needs of them.
   struct Ranking {
     std::array<int32_t, MAX_RANKED_CANDIDATES> ranks;

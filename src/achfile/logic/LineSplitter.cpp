@@ -1,6 +1,5 @@
 #include "achfile/logic/LineSplitter.hpp"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -12,6 +11,7 @@ namespace achfile::logic {
 
 namespace {
 constexpr const char* READ_FAILED = "Error reading ACH document from input stream";
+constexpr std::size_t CHUNK = 1 << 20;
 
 // Every byte 0x80 or above becomes the non-ASCII placeholder. ACH files are plain ASCII, so
 // whole words without a high bit are skipped.
@@ -29,56 +29,76 @@ void markNonAscii(char* data, std::size_t size) {
     if (!util::ascii::isAscii(data[i])) data[i] = util::ascii::NON_ASCII;
 }
 
-}  // namespace
-
-bool LineSplitter::fill() {
-  if (eof_) return false;
-  std::streamsize got = 0;
-  try {
-    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    got = in_.gcount();
-  } catch (const std::exception& e) {
-    // A stream that raises on failbit raises at a plain end of input too.
-    if (in_.bad() || !in_.eof()) throw util::IoFailure(READ_FAILED, util::causeOf(e));
-    got = in_.gcount();
-  }
-  if (in_.bad()) throw util::IoFailure(READ_FAILED);
-  if (got < static_cast<std::streamsize>(buffer_.size())) eof_ = true;
-  markNonAscii(buffer_.data(), static_cast<std::size_t>(got));
-  pos_ = 0;
-  end_ = static_cast<std::size_t>(got);
-  nextLf_ = nextCr_ = UNKNOWN;
-  return got > 0;
+// The bytes left in a stream that can tell its length (a file); 0 when it cannot.
+std::size_t remainingSize(std::istream& in) {
+  std::streambuf* buffer = in.rdbuf();
+  if (!buffer) return 0;
+  const auto here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+  if (here == std::streampos(-1)) return 0;
+  const auto end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
+  buffer->pubseekpos(here, std::ios::in);
+  return end > here ? static_cast<std::size_t>(end - here) : 0;
 }
 
-std::size_t LineSplitter::positionOf(char c, std::size_t& found) {
-  if (found == UNKNOWN || found < pos_) {
-    const void* at = std::memchr(buffer_.data() + pos_, c, end_ - pos_);
-    found = at ? static_cast<std::size_t>(static_cast<const char*>(at) - buffer_.data()) : end_;
+std::string readAll(std::istream& in) {
+  std::string text;
+  text.reserve(remainingSize(in) + 1);  // one more byte: the end is then met without growing
+  for (;;) {
+    const std::size_t used = text.size();
+    const std::size_t room = text.capacity() > used ? text.capacity() - used : CHUNK;
+    text.resize(used + room);
+    std::streamsize got = 0;
+    try {
+      in.read(text.data() + used, static_cast<std::streamsize>(room));
+      got = in.gcount();
+    } catch (const std::exception& e) {
+      // A stream that raises on failbit raises at a plain end of input too.
+      if (in.bad() || !in.eof()) throw util::IoFailure(READ_FAILED, util::causeOf(e));
+      got = in.gcount();
+    }
+    if (in.bad()) throw util::IoFailure(READ_FAILED);
+    text.resize(used + static_cast<std::size_t>(got));
+    if (static_cast<std::size_t>(got) < room) break;
   }
-  return found;
+  markNonAscii(text.data(), text.size());
+  return text;
+}
+
+}  // namespace
+
+const std::shared_ptr<const std::string>& LineSplitter::text() {
+  if (!text_) text_ = std::make_shared<std::string>(readAll(*in_));
+  return text_;
+}
+
+bool LineSplitter::next(std::string_view& line) {
+  const std::string& all = *text();
+  if (pos_ >= all.size()) return false;
+  const char* begin = all.data() + pos_;
+  const std::size_t rest = all.size() - pos_;
+  // The first CR or LF ends the line; a CR directly followed by LF ends it with both.
+  std::size_t stop = rest;
+  for (std::size_t i = 0; i < rest; ++i) {
+    const char c = begin[i];
+    if (c == '\n' || c == '\r') {
+      stop = i;
+      break;
+    }
+  }
+  line = std::string_view(begin, stop);
+  pos_ += stop;
+  if (pos_ < all.size()) {
+    if (all[pos_] == '\r' && pos_ + 1 < all.size() && all[pos_ + 1] == '\n') ++pos_;
+    ++pos_;
+  }
+  return true;
 }
 
 bool LineSplitter::next(std::string& line) {
-  line.clear();
-  bool any = false;
-  for (;;) {
-    if (pos_ == end_ && !fill()) return any;
-    if (skipLineFeed_) {
-      skipLineFeed_ = false;
-      if (buffer_[pos_] == '\n' && ++pos_ == end_) continue;
-    }
-    const std::size_t stop = std::min(positionOf('\n', nextLf_), positionOf('\r', nextCr_));
-    line.append(buffer_.data() + pos_, stop - pos_);
-    any = true;
-    if (stop == end_) {
-      pos_ = end_;
-      continue;
-    }
-    skipLineFeed_ = buffer_[stop] == '\r';
-    pos_ = stop + 1;
-    return true;
-  }
+  std::string_view view;
+  if (!next(view)) return false;
+  line.assign(view);
+  return true;
 }
 
 }  // namespace achfile::logic

@@ -27,13 +27,13 @@ const util::log::Logger& logger() {
 // Blank, tab, LF, VT, FF, CR and the separators 0x1C to 0x1F.
 bool isWhitespace(char c) { return (c >= '\t' && c <= '\r') || (c >= '\x1C' && c <= ' '); }
 
-bool isBlankLine(const std::string& line) {
+bool isBlankLine(std::string_view line) {
   for (char c : line)
     if (!isWhitespace(c)) return false;
   return true;
 }
 
-bool isAllAscii(const std::string& line) {
+bool isAllAscii(std::string_view line) {
   for (char c : line)
     if (!util::ascii::isAscii(c)) return false;
   return true;
@@ -50,30 +50,31 @@ std::unique_ptr<T> downcast(std::unique_ptr<domain::ACHRecord> record) {
 
 document::ACHDocument ACHReader::StatefulACHReader::readDocument(std::istream& in) {
   LineSplitter input(in);
-  std::string line;
+  text_ = input.text();
+  std::string_view line;
   while (input.next(line)) {
     if (isBlankLine(line)) {
       logger().warn("Empty line in file. Skipping line...");
       continue;
     }
-    document_.lineAdd(std::move(line));
+    document_.getLines().addView(text_, line);
     ++lineNumber_;
-    currentLine_ = &document_.getLines().back();
-    if (currentLine_->size() >= 2 && currentLine_->starts_with("99")) continue;
-    logger().trace("Proecessing: {}", *currentLine_);
+    currentLine_ = line;
+    if (currentLine_.size() >= 2 && currentLine_.starts_with("99")) continue;
+    logger().trace("Proecessing: {}", currentLine_);
     if (!validateString()) continue;
     readCurrentLine();
   }
   document_.setAchRecordObjects(std::move(records_));
   document_.setNumberOfLines(lineNumber_);
-  currentLine_ = nullptr;
+  currentLine_ = {};
   currentBatch_ = nullptr;
   currentDetail_ = nullptr;
   return std::move(document_);
 }
 
 bool ACHReader::StatefulACHReader::validateString() {
-  const std::string& line = *currentLine_;
+  const std::string_view line = currentLine_;
   if (line.size() != 94) {
     if (isAllAscii(line))
       throwValidationError("Line length exceeds 94.");
@@ -107,7 +108,7 @@ bool ACHReader::StatefulACHReader::validateString() {
 }
 
 const metadata::ACHBeanMetadata& ACHReader::StatefulACHReader::findRecordType() {
-  const std::string& line = *currentLine_;
+  const std::string_view line = currentLine_;
   if (line[0] == '6') {
     // The open batch's candidates, looked up at its first entry line.
     if (!entryDetailTypes_) entryDetailTypes_ = &reader_.entryDetailTypes(currentBatch_->getBatchType(), line);
@@ -121,7 +122,7 @@ const metadata::ACHBeanMetadata& ACHReader::StatefulACHReader::findRecordType() 
 
 void ACHReader::StatefulACHReader::readCurrentLine() {
   try {
-    std::unique_ptr<domain::ACHRecord> record = reader_.readRecord(*currentLine_, lineNumber_, findRecordType());
+    std::unique_ptr<domain::ACHRecord> record = reader_.readRecord(text_, currentLine_, lineNumber_, findRecordType());
     record->setLineNumber(lineNumber_);
     hangIntoDocument(std::move(record));
   } catch (const beanmetadata::BeanMetadataException& failure) {

@@ -4,7 +4,9 @@
 // into the document, and records each failure against its line instead of stopping.
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "achfile/document/ACHDocument.hpp"
@@ -33,7 +35,8 @@ class ACHReader::StatefulACHReader {
 
   const ACHReader& reader_;
   int32_t lineNumber_ = 0;
-  const std::string* currentLine_ = nullptr;
+  std::shared_ptr<const std::string> text_;  // the input; lines and records view it
+  std::string_view currentLine_;
   document::ACHDocument document_;
   document::ACHBatch* currentBatch_ = nullptr;
   document::ACHBatchDetail* currentDetail_ = nullptr;
