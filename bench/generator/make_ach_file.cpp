@@ -28,7 +28,7 @@
 namespace {
 
 // Bumped whenever the bytes written for the same parameters change.
-constexpr int kFormatVersion = 1;
+constexpr int kFormatVersion = 2;
 
 constexpr int kRecordLength = 94;
 constexpr int kBlockingFactor = 10;
@@ -162,16 +162,17 @@ class BankPicker {
   std::vector<double> cumulative_;
 };
 
-// Net pay in cents: mostly a few thousand dollars, some small, a few large.
+// Weekly net pay in cents: mostly several hundred dollars, some small, a few large. The mean
+// (about $800) keeps the credit total of a 1,000,000-entry file under $1,000,000,000.
 uint64_t amountCents(Random& random) {
   const uint64_t roll = random.below(100);
   uint64_t dollars;
   if (roll < 8)
-    dollars = 25 + random.below(400);
+    dollars = 25 + random.below(275);
   else if (roll < 97)
-    dollars = 600 + random.below(1300) + random.below(1300) + random.below(1300);
+    dollars = 250 + random.below(350) + random.below(350) + random.below(350);
   else
-    dollars = 5000 + random.below(4999);
+    dollars = 2000 + random.below(3000);
   const uint64_t cents = random.below(4) == 0 ? 0 : random.below(100);
   return dollars * 100 + cents;
 }
@@ -241,6 +242,8 @@ std::string makeAchFile(const AchParameters& p) {
     fileCredits += batchCredits;
   }
   fileHash %= kEntryHashModulus;
+  // The validator takes a control total as text ("123.45") of at most twelve characters.
+  if (fileCredits > 99'999'999'999ull) fail("credit total of the file above $999,999,999.99: use fewer entries");
   appendLine(out, "9" + digits(static_cast<uint64_t>(batches), 6) +
                       digits(static_cast<uint64_t>(paddedLines / kBlockingFactor), 6) +
                       digits(static_cast<uint64_t>(p.entries), 8) + digits(static_cast<uint64_t>(fileHash), 10) +
