@@ -289,13 +289,14 @@ void printTable(const Options& options, const std::vector<Measured>& results) {
   const std::vector<std::pair<std::string, size_t>> columns = {
       {"workload", 7},    {"entries", 10},   {"file MB", 8},  {"median s", 9}, {"min s", 7},
       {"max s", 7},       {"cpu s", 7},      {"entries/s", 11}, {"peak RSS MB", 12}, {"RSS/file", 9},
-      {"floor s (wc -l)", 16}};
+      {"floor s (wc -l)", 15}};
   std::string header, rule;
   for (size_t i = 0; i < columns.size(); ++i) {
     header += pad(columns[i].first, columns[i].second, i != 0) + "  ";
     rule += std::string(columns[i].second, '-') + "  ";
   }
-  std::cout << header << "\n" << rule << "\n";
+  auto trimmed = [](std::string line) { return line.erase(line.find_last_not_of(' ') + 1); };
+  std::cout << trimmed(header) << "\n" << trimmed(rule) << "\n";
   for (const Measured& m : results) {
     if (!m.workload->timed) continue;
     const double rssMB = static_cast<double>(m.peakRssKiB) * 1024 / 1e6;
@@ -305,7 +306,7 @@ void printTable(const Options& options, const std::vector<Measured>& results) {
               << pad(fixed(m.medianCpu, 3), 7) << "  "
               << pad(withCommas(static_cast<int64_t>(m.workload->entries / m.medianSeconds)), 11) << "  "
               << pad(fixed(rssMB, 1), 12) << "  " << pad(fixed(rssMB / m.fileMB, 2) + "x", 9) << "  "
-              << pad(fixed(m.floorSeconds, 3), 16) << "\n";
+              << pad(fixed(m.floorSeconds, 3), 15) << "\n";
   }
 
   auto find = [&](const std::string& name) -> const Measured* {
@@ -318,6 +319,11 @@ void printTable(const Options& options, const std::vector<Measured>& results) {
     std::cout << "w1-1M / w1 time: " << fixed(big->medianSeconds / w1->medianSeconds, 2) << "x\n";
   if (const Measured *w1 = find("w1"), *bulk = find("w1-b"); w1 && bulk)
     std::cout << "w1-b / w1 time:  " << fixed(bulk->medianSeconds / w1->medianSeconds, 2) << "x\n";
+
+  rusage self{};
+  getrusage(RUSAGE_SELF, &self);
+  std::cout << "runner's own peak RSS: " << fixed(static_cast<double>(self.ru_maxrss) * 1024 / 1e6, 1)
+            << " MB (a child's peak may include it)\n";
 
   std::cout << "\nWorkloads (run in " << options.work.string() << "/<workload>/):\n";
   for (const Measured& m : results) {
