@@ -3,9 +3,11 @@
 MAKEFLAGS += --no-print-directory
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+RELEASE_BUILD ?= build-release
+BENCH_RUNS ?= 5
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build demo test test-sanitize bench clean
+.PHONY: deps build demo test test-sanitize bench bench-micro clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,7 +28,15 @@ test-sanitize: deps
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
 
-bench: build
+# End to end: a Release build of the executable, timed on generated files (see README).
+bench: deps
+	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DTARNWICK_TESTS=OFF >/dev/null
+	@cmake --build $(RELEASE_BUILD) --target tarnwick-cli tarnwick_make_ach tarnwick_bench_run -j $(JOBS)
+	@$(RELEASE_BUILD)/tarnwick_bench_run --cli $(RELEASE_BUILD)/tarnwick-cli \
+		--generator $(RELEASE_BUILD)/tarnwick_make_ach --data $(RELEASE_BUILD)/bench-data --runs $(BENCH_RUNS)
+
+# The Google Benchmark micro-benchmarks of bench/*_bench.cpp.
+bench-micro: build
 	@cmake --build $(BUILD) --target tarnwick_bench -j $(JOBS)
 	@$(BUILD)/tarnwick_bench
 
