@@ -104,7 +104,7 @@ void replaceFileHeader(const model::BulkUpdateConfigFileHeader& config, ACHDocum
 
 void replaceBatchHeader(const model::BulkUpdateConfigBatchHeader& config, achfile::domain::BatchHeader& header) {
   // An IAT batch header has no company name or company ID; only its ODFI is replaced.
-  if (auto* general = dynamic_cast<achfile::domain::GeneralBatchHeader*>(&header)) {
+  if (auto* general = achfile::domain::recordAs<achfile::domain::GeneralBatchHeader>(&header)) {
     if (const auto& v = config.getCompanyName()) general->setCompanyName(*v);
     if (const auto& v = config.getCompanyId()) general->setCompanyID(*v);
   }

@@ -25,7 +25,7 @@ void warnNotSupported(std::string_view warning, const EntryDetail& entry) {
 
 void ACHDetailRecordFacade::updateDfiAccountNumber(EntryDetail* entry, const std::string& value) {
   if (entry == nullptr) return;
-  if (auto* domestic = dynamic_cast<NonIATEntryDetail*>(entry)) {
+  if (auto* domestic = achfile::domain::recordAs<NonIATEntryDetail>(entry)) {
     domestic->setDfiAccountNumber(value);
     return;
   }
@@ -34,16 +34,16 @@ void ACHDetailRecordFacade::updateDfiAccountNumber(EntryDetail* entry, const std
 
 void ACHDetailRecordFacade::updateIdentificationNumber(EntryDetail* entry, const std::string& value) {
   if (entry == nullptr) return;
-  if (auto* individual = dynamic_cast<NonIATEntryDetailChildIdNumber*>(entry)) {
+  if (auto* individual = achfile::domain::recordAs<NonIATEntryDetailChildIdNumber>(entry)) {
     individual->setIdentificationNumber(value);
     return;
   }
-  if (auto* company = dynamic_cast<NonIATEntryDetailChildCompany*>(entry)) {
+  if (auto* company = achfile::domain::recordAs<NonIATEntryDetailChildCompany>(entry)) {
     company->setIdentificationNumber(value);
     return;
   }
   // The one entry class outside the families that declares an identification number.
-  if (auto* cie = dynamic_cast<CIEEntryDetail*>(entry)) {
+  if (auto* cie = achfile::domain::recordAs<CIEEntryDetail>(entry)) {
     cie->setIdentificationNumber(value);
     return;
   }
@@ -52,16 +52,16 @@ void ACHDetailRecordFacade::updateIdentificationNumber(EntryDetail* entry, const
 
 void ACHDetailRecordFacade::updateIndividualNameORReceivingCompanyName(EntryDetail* entry, const std::string& value) {
   if (entry == nullptr) return;
-  if (auto* individual = dynamic_cast<NonIATEntryDetailChild*>(entry)) {
+  if (auto* individual = achfile::domain::recordAs<NonIATEntryDetailChild>(entry)) {
     individual->setIndividualName(value);
     return;
   }
-  if (auto* company = dynamic_cast<NonIATEntryDetailChildCompany*>(entry)) {
+  if (auto* company = achfile::domain::recordAs<NonIATEntryDetailChildCompany>(entry)) {
     company->setReceivingCompanyName(value);
     return;
   }
   // The one entry class outside the families that declares a receiving company name.
-  if (auto* cie = dynamic_cast<CIEEntryDetail*>(entry)) {
+  if (auto* cie = achfile::domain::recordAs<CIEEntryDetail>(entry)) {
     cie->setReceivingCompanyName(value);
     return;
   }

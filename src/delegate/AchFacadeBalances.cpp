@@ -71,11 +71,13 @@ Balances AchFacade::calculateBatchBalances(ACHDocument& document, ACHBatch& batc
     }
     seenTypes.insert(type);
     const BigDecimal amount = entry.getAmount();
+    // Formatting the amount costs more than the sum: only for a trace that is written.
+    const bool tracing = log().isEnabled(util::log::Level::Trace);
     if (type == TransactionType::CREDIT) {
-      log().trace("Credits: {}", twoPlaces(amount));
+      if (tracing) log().trace("Credits: {}", twoPlaces(amount));
       credits += amount;
     } else {
-      log().trace("Debits: {}", twoPlaces(amount));
+      if (tracing) log().trace("Debits: {}", twoPlaces(amount));
       debits += amount;
     }
   }

@@ -30,7 +30,7 @@ prefs::PreferenceNode UserSettings::getPref() {
 }
 
 bool UserSettings::get(std::string_view key, bool defaultValue) {
-  auto stored = getPref().get(key);
+  auto stored = getPref().peek(key);
   if (!stored) return defaultValue;
   if (equalsIgnoreCase(*stored, "true")) return true;
   if (equalsIgnoreCase(*stored, "false")) return false;

@@ -89,4 +89,13 @@ class ACHRecord : public beanmetadata::Bean {
   std::shared_ptr<const char> line_;  // shares its owner: the input's text or the record's own copy
 };
 
+// record as a T, or nullptr when it is not one: the class-tree test of cast(), which costs a few
+// pointer steps where a failing dynamic_cast searches the whole type graph.
+template <typename T, typename R>
+auto recordAs(R* record) -> std::conditional_t<std::is_const_v<R>, const T*, T*> {
+  static_assert(std::is_base_of_v<ACHRecord, T> && std::is_base_of_v<ACHRecord, std::remove_const_t<R>>);
+  if (record == nullptr || !T::classInfo().isAssignableFrom(record->getClass())) return nullptr;
+  return static_cast<std::conditional_t<std::is_const_v<R>, const T*, T*>>(record);
+}
+
 }  // namespace achfile::domain

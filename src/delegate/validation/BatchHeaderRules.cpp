@@ -27,8 +27,8 @@ bool isOriginatorStatusCode(const std::optional<std::string>& code) {
 
 // The company identification; an IAT header calls it the originator ID (same place, same role).
 const std::optional<std::string>* companyIdOf(const BatchHeader& header) {
-  if (const auto* general = dynamic_cast<const GeneralBatchHeader*>(&header)) return &general->getCompanyID();
-  if (const auto* iat = dynamic_cast<const IATBatchHeader*>(&header)) return &iat->getOriginatorID();
+  if (const auto* general = achfile::domain::recordAs<GeneralBatchHeader>(&header)) return &general->getCompanyID();
+  if (const auto* iat = achfile::domain::recordAs<IATBatchHeader>(&header)) return &iat->getOriginatorID();
   return nullptr;
 }
 
@@ -41,7 +41,7 @@ int32_t ACHDocumentValidationService::validateBatchHeader(achfile::document::ACH
   const int32_t line = header->getLineNumber();
   const ValidateGenericField& generic = getGenericFieldValidator();
   // Only an IAT header lacks the company name, discretionary data and descriptive date.
-  const auto* general = dynamic_cast<const GeneralBatchHeader*>(header);
+  const auto* general = achfile::domain::recordAs<GeneralBatchHeader>(header);
   int32_t findings = 0;
 
   const auto& serviceClassCode = header->getServiceClassCode();

@@ -3,9 +3,10 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -66,9 +67,21 @@ struct TextHash {
   size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
+// Not synchronised: the validators run on one thread, and each pattern's match data is shared.
 struct Cache {
-  std::mutex lock;  // the match data is shared, so a match holds the lock too
   std::unordered_map<std::string, std::unique_ptr<CompiledPattern>, TextHash, std::equal_to<>> patterns;
+
+  // The validators pass the same few constant texts for every record: a small table by the
+  // text's address finds them without hashing the text. A hit is confirmed by the text itself.
+  struct Recent {
+    std::string_view pattern;  // the map's own copy of the text
+    const CompiledPattern* compiled = nullptr;
+  };
+  std::array<Recent, 64> recent{};
+
+  static std::size_t slotOf(std::string_view pattern) {
+    return ((reinterpret_cast<std::uintptr_t>(pattern.data()) >> 3) ^ pattern.size()) % 64;
+  }
 };
 
 Cache& cache() {
@@ -80,10 +93,12 @@ Cache& cache() {
 
 bool PatternCache::matchesEntirely(std::string_view pattern, std::string_view text) {
   Cache& c = cache();
-  std::lock_guard<std::mutex> guard(c.lock);
+  Cache::Recent& recent = c.recent[Cache::slotOf(pattern)];
+  if (recent.compiled && recent.pattern == pattern) return recent.compiled->matches(text);
   auto it = c.patterns.find(pattern);
   if (it == c.patterns.end())
     it = c.patterns.emplace(std::string(pattern), std::make_unique<CompiledPattern>(pattern)).first;
+  recent = {it->first, it->second.get()};
   return it->second->matches(text);
 }
 

@@ -59,8 +59,8 @@ std::string failureDescription(const util::Failure& failure) {
 
 // The discretionary data of the two entry classes whose rule checks it; none for others.
 const std::optional<std::string>* discretionaryDataOf(const EntryDetail& entry) {
-  if (const auto* ppd = dynamic_cast<const PPDEntryDetail*>(&entry)) return &ppd->getDiscretionaryData();
-  if (const auto* cor = dynamic_cast<const COREntryDetail*>(&entry)) return &cor->getDiscretionaryData();
+  if (const auto* ppd = achfile::domain::recordAs<PPDEntryDetail>(&entry)) return &ppd->getDiscretionaryData();
+  if (const auto* cor = achfile::domain::recordAs<COREntryDetail>(&entry)) return &cor->getDiscretionaryData();
   return nullptr;
 }
 
@@ -115,9 +115,9 @@ int32_t ACHDocumentValidationService::validateTransaction(achfile::document::ACH
   // IAT entries carry the receiver's account number in a field of their own.
   const std::optional<std::string>* accountNumber = nullptr;
   int32_t accountNumberLength = DOMESTIC_ACCOUNT_NUMBER_LENGTH;
-  if (const auto* domestic = dynamic_cast<const NonIATEntryDetail*>(entry)) {
+  if (const auto* domestic = achfile::domain::recordAs<NonIATEntryDetail>(entry)) {
     accountNumber = &domestic->getDfiAccountNumber();
-  } else if (const auto* iat = dynamic_cast<const IATEntryDetail*>(entry)) {
+  } else if (const auto* iat = achfile::domain::recordAs<IATEntryDetail>(entry)) {
     accountNumber = &iat->getAccountNumber();
     accountNumberLength = IAT_ACCOUNT_NUMBER_LENGTH;
   }
@@ -133,12 +133,12 @@ int32_t ACHDocumentValidationService::validateTransaction(achfile::document::ACH
   findings += checkField(document, lineNumber, generic, entry->getAmount().toPlainString(), 1, 11,
                          AMOUNT_PATTERN, "Transaction -- amount -- ", "validateTransaction -- amount -- ");
 
-  if (const auto* ppd = dynamic_cast<const PPDEntryDetail*>(entry); ppd && ppd->getIdentificationNumber()) {
+  if (const auto* ppd = achfile::domain::recordAs<PPDEntryDetail>(entry); ppd && ppd->getIdentificationNumber()) {
     findings += checkField(document, lineNumber, generic, fieldtext::trimmed(ppd->getIdentificationNumber()), 0, 15,
                            patterns::ANY_TEXT, "", "validateTransaction -- identification number -- ");
   }
 
-  if (const auto* ctx = dynamic_cast<const CTXEntryDetail*>(entry)) {
+  if (const auto* ctx = achfile::domain::recordAs<CTXEntryDetail>(entry)) {
     const auto& declared = ctx->getNumberOfAddendaRecords();
     const auto actual = static_cast<int64_t>(detail.getAddendaRecords().size());
     if (declared && *declared != actual) {
@@ -150,7 +150,7 @@ int32_t ACHDocumentValidationService::validateTransaction(achfile::document::ACH
     }
   }
 
-  if (const auto* individual = dynamic_cast<const NonIATEntryDetailChildIdNumber*>(entry)) {
+  if (const auto* individual = achfile::domain::recordAs<NonIATEntryDetailChildIdNumber>(entry)) {
     findings += checkField(document, lineNumber, generic, fieldtext::trimmed(individual->getIndividualName()), 1, 22,
                            patterns::ANY_TEXT, "", "validateTransaction -- receiving_company_name -- ");
   }

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
-#include <mutex>
+#include <memory>
 #include <vector>
 
 namespace util::prefs {
@@ -53,11 +53,11 @@ struct Snapshot {
   std::map<std::string, std::string, std::less<>> values;  // a key's last line counts
 };
 
+// Not synchronised: the system reads preferences on one thread only.
 struct SnapshotCache {
-  std::mutex mutex;
   std::chrono::steady_clock::duration syncInterval = std::chrono::seconds(1);
   std::map<std::string, Snapshot, std::less<>> byFile;  // by the file's path text
-  std::map<std::string, std::filesystem::path, std::less<>> nodeFiles;  // node name -> its file
+  std::map<std::string, std::shared_ptr<const std::filesystem::path>, std::less<>> nodeFiles;  // name -> file
 };
 
 SnapshotCache& cache() {
@@ -93,11 +93,18 @@ void load(Snapshot& snapshot, const std::filesystem::path& file, bool exists, co
 }  // namespace
 
 std::optional<std::string> PreferenceNode::get(std::string_view key) const {
+  const std::optional<std::string_view> text = peek(key);
+  if (!text) return std::nullopt;
+  return std::string(*text);
+}
+
+std::optional<std::string_view> PreferenceNode::peek(std::string_view key) const {
   if (!file_) return std::nullopt;
   SnapshotCache& store = cache();
-  std::lock_guard<std::mutex> lock(store.mutex);
   const auto now = std::chrono::steady_clock::now();
-  auto [it, created] = store.byFile.try_emplace(file_->native());
+  auto it = store.byFile.find(file_->native());
+  const bool created = it == store.byFile.end();
+  if (created) it = store.byFile.try_emplace(file_->native()).first;
   Snapshot& snapshot = it->second;
   if (created || now - snapshot.checkedAt >= store.syncInterval) {
     struct stat st{};
@@ -110,7 +117,7 @@ std::optional<std::string> PreferenceNode::get(std::string_view key) const {
   }
   auto value = snapshot.values.find(key);
   if (value == snapshot.values.end()) return std::nullopt;
-  return value->second;
+  return std::string_view(value->second);
 }
 
 std::optional<std::filesystem::path> PreferenceStore::userRoot() {
@@ -121,15 +128,11 @@ std::optional<std::filesystem::path> PreferenceStore::userRoot() {
 
 PreferenceNode PreferenceStore::userNode(std::string_view name) {
   SnapshotCache& store = cache();
-  {
-    std::lock_guard<std::mutex> lock(store.mutex);
-    auto known = store.nodeFiles.find(name);
-    if (known != store.nodeFiles.end()) return PreferenceNode(known->second);
-  }
+  auto known = store.nodeFiles.find(name);
+  if (known != store.nodeFiles.end()) return PreferenceNode(known->second);
   auto root = userRoot();
   if (!root) return PreferenceNode();
-  std::filesystem::path file = *root / std::string(name) / "prefs";
-  std::lock_guard<std::mutex> lock(store.mutex);
+  auto file = std::make_shared<const std::filesystem::path>(*root / std::string(name) / "prefs");
   store.nodeFiles.emplace(std::string(name), file);
   return PreferenceNode(std::move(file));
 }
@@ -137,7 +140,6 @@ PreferenceNode PreferenceStore::userNode(std::string_view name) {
 void PreferenceStore::setUserRootForTesting(std::optional<std::filesystem::path> root) {
   testRoot() = std::move(root);
   SnapshotCache& store = cache();
-  std::lock_guard<std::mutex> lock(store.mutex);
   store.byFile.clear();
   store.nodeFiles.clear();
   store.syncInterval = std::chrono::steady_clock::duration::zero();

@@ -3,6 +3,7 @@
 // <home>/.config/NAME/prefs, one "key=value" line per preference. The system only reads
 // it; a user or another program writes it.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,17 +18,24 @@ class PreferenceNode {
  public:
   // A node without a file (no user root): every key is missing.
   PreferenceNode() = default;
-  explicit PreferenceNode(std::filesystem::path file) : file_(std::move(file)) {}
+  explicit PreferenceNode(std::filesystem::path file)
+      : file_(std::make_shared<const std::filesystem::path>(std::move(file))) {}
+  explicit PreferenceNode(std::shared_ptr<const std::filesystem::path> file) : file_(std::move(file)) {}
 
-  const std::optional<std::filesystem::path>& file() const { return file_; }
+  std::optional<std::filesystem::path> file() const {
+    if (!file_) return std::nullopt;
+    return *file_;
+  }
 
   // The stored text of key, or none when the node's file or the key is missing.
   // The text is everything after the first '=' of the key's line (a final CR dropped);
   // when a key occurs on several lines the last one counts.
   std::optional<std::string> get(std::string_view key) const;
+  // The same text as a view into the store's snapshot, valid until the store next reads a file.
+  std::optional<std::string_view> peek(std::string_view key) const;
 
  private:
-  std::optional<std::filesystem::path> file_;
+  std::shared_ptr<const std::filesystem::path> file_;
 };
 
 class PreferenceStore {
