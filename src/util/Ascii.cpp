@@ -1,5 +1,7 @@
 #include "util/Ascii.hpp"
 
+#include <algorithm>
+
 #include <cstdint>
 
 namespace util::ascii {
@@ -42,9 +44,18 @@ std::size_t characterLength(std::string_view text, std::size_t i) {
 }
 
 std::string toUtf8(std::string_view text) {
-  static constexpr std::string_view replacement = "\xEF\xBF\xBD";
   std::string out;
-  out.reserve(text.size());
+  appendUtf8(out, text);
+  return out;
+}
+
+void appendUtf8(std::string& out, std::string_view text) {
+  static constexpr std::string_view replacement = "\xEF\xBF\xBD";
+  if (std::all_of(text.begin(), text.end(), isAscii)) {
+    out.append(text);
+    return;
+  }
+  out.reserve(out.size() + text.size());
   for (size_t i = 0; i < text.size();) {
     const std::size_t len = characterLength(text, i);
     // Well-formed UTF-8 (file names from the command line) passes; the placeholder and any
@@ -55,7 +66,6 @@ std::string toUtf8(std::string_view text) {
       out.append(text.substr(i, len));
     i += len;
   }
-  return out;
 }
 
 std::string toAsciiBytes(std::string_view text) {

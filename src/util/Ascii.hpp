@@ -18,6 +18,8 @@ std::string fromUtf8(std::string_view utf8);
 // For the console, findings files and the log: NON_ASCII (and any byte that is not part of
 // well-formed UTF-8) becomes U+FFFD; well-formed UTF-8, such as a file name, passes unchanged.
 std::string toUtf8(std::string_view text);
+// toUtf8(text) appended to out.
+void appendUtf8(std::string& out, std::string_view text);
 // The bytes of the character that starts at text[i], as toUtf8 sees it: a well-formed UTF-8
 // sequence is one character; any other byte (NON_ASCII included) is one character of its own.
 std::size_t characterLength(std::string_view text, std::size_t i);

@@ -8,10 +8,7 @@
 namespace util::log {
 namespace {
 
-std::mutex& sinkMutex() {
-  static std::mutex m;
-  return m;
-}
+// Not synchronised: the system logs from one thread only.
 std::shared_ptr<Sink>& sinkSlot() {
   static std::shared_ptr<Sink> sink;
   return sink;
@@ -32,7 +29,7 @@ std::string_view levelName(Level level) {
 }
 
 void Logger::write(Level level, std::string_view message) const {
-  std::shared_ptr<Sink> sink = currentSink();
+  Sink* sink = sinkSlot().get();
   if (!sink) return;
   sink->write(level, name_, message);
   if (level >= Level::Error) sink->flush();
@@ -51,13 +48,11 @@ const Logger& getLogger(std::string_view name) {
 }
 
 std::shared_ptr<Sink> setSink(std::shared_ptr<Sink> sink) {
-  std::lock_guard<std::mutex> lock(sinkMutex());
   std::swap(sinkSlot(), sink);
   return sink;
 }
 
 std::shared_ptr<Sink> currentSink() {
-  std::lock_guard<std::mutex> lock(sinkMutex());
   return sinkSlot();
 }
 

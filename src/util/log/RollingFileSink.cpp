@@ -44,7 +44,6 @@ std::shared_ptr<RollingFileSink> RollingFileSink::open(RollingFilePolicy policy,
 }
 
 RollingFileSink::~RollingFileSink() {
-  std::lock_guard<std::mutex> lock(mutex_);
   if (file_) std::fclose(file_);
 }
 
@@ -97,7 +96,6 @@ const LocalSecond& RollingFileSink::stampOf(std::chrono::sys_seconds second) {
 }
 
 void RollingFileSink::write(Level level, std::string_view, std::string_view message) {
-  std::lock_guard<std::mutex> lock(mutex_);
   if (!file_) return;
   const TimePoint now = clock_();
   const auto second = std::chrono::floor<std::chrono::seconds>(now);
@@ -109,15 +107,21 @@ void RollingFileSink::write(Level level, std::string_view, std::string_view mess
     rollOver(stamp.day);
     if (!file_) return;
   }
-  std::string line = fmt::format("{},{:03} {} -- ", stamp.text, millis, levelName(level));
-  line += util::ascii::toUtf8(message);
+  // One buffer serves every line: a validation of a large file logs a line per finding.
+  std::string& line = lineBuffer_;
+  line.assign(stamp.text);
+  const char milliDigits[] = {',', static_cast<char>('0' + millis / 100), static_cast<char>('0' + millis / 10 % 10),
+                              static_cast<char>('0' + millis % 10), ' '};
+  line.append(milliDigits, sizeof milliDigits);
+  line += levelName(level);
+  line += " -- ";
+  util::ascii::appendUtf8(line, message);
   line += lineSeparator();
   std::fwrite(line.data(), 1, line.size(), file_);
   size_ += line.size();
 }
 
 void RollingFileSink::flush() {
-  std::lock_guard<std::mutex> lock(mutex_);
   if (file_) std::fflush(file_);
 }
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "util/log/Clock.hpp"
@@ -24,6 +23,7 @@ struct RollingFilePolicy {
   std::filesystem::path activeFile() const { return directory / fileName; }
 };
 
+// Not synchronised: the system logs from one thread only.
 class RollingFileSink : public Sink {
  public:
   // Creates the directory and opens the active file for appending. Problems are recorded in status;
@@ -51,7 +51,7 @@ class RollingFileSink : public Sink {
   LogArchives archives_;
   Clock clock_;
   std::shared_ptr<StatusList> status_;
-  std::mutex mutex_;
+  std::string lineBuffer_;
   std::FILE* file_ = nullptr;
   std::uint64_t size_ = 0;            // bytes in the active file, buffered ones included
   std::uint64_t sizeLimit_ = 0;       // archive once size_ passes this
