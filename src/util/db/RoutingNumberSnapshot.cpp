@@ -47,15 +47,32 @@ RoutingNumberSnapshotLoad RoutingNumberSnapshot::load(sqlite3* connection) {
     return result;
   }
 
-  std::vector<std::string> values;
+  // Values are kept back to back as they come; the index the scan follows usually gives them in
+  // order already, so they are sorted only when they are not.
+  RoutingNumberSnapshot snapshot;
+  snapshot.offsets_.push_back(0);
   bool onlyText = true;
+  bool sorted = true;
+  std::string_view previous;
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     const int type = sqlite3_column_type(statement, 0);
     if (type == SQLITE_NULL) continue;  // matches neither query
-    if (type != SQLITE_TEXT) onlyText = false;
-    if (!onlyText) break;
+    if (type != SQLITE_TEXT) {
+      onlyText = false;
+      break;
+    }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    values.emplace_back(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+    const std::string_view value(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+    if (snapshot.text_.size() + value.size() > std::numeric_limits<std::uint32_t>::max()) {
+      onlyText = false;  // too large to copy: the database answers
+      break;
+    }
+    if (sorted && snapshot.offsets_.size() > 1) {
+      previous = snapshot.at(snapshot.offsets_.size() - 2);
+      sorted = !(value < previous);
+    }
+    snapshot.text_ += value;
+    snapshot.offsets_.push_back(static_cast<std::uint32_t>(snapshot.text_.size()));
   }
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
     sqlite3_finalize(statement);
@@ -65,22 +82,27 @@ RoutingNumberSnapshotLoad RoutingNumberSnapshot::load(sqlite3* connection) {
   // The page cache served the one scan; the lookups no longer need it.
   sqlite3_db_release_memory(connection);
   if (!onlyText) return result;
-
-  std::sort(values.begin(), values.end());
-  std::size_t total = 0;
-  for (const std::string& v : values) total += v.size();
-  if (total > std::numeric_limits<std::uint32_t>::max()) return result;
-
-  RoutingNumberSnapshot snapshot;
-  snapshot.text_.reserve(total);
-  snapshot.offsets_.reserve(values.size() + 1);
-  snapshot.offsets_.push_back(0);
-  for (const std::string& v : values) {
-    snapshot.text_ += v;
-    snapshot.offsets_.push_back(static_cast<std::uint32_t>(snapshot.text_.size()));
-  }
+  if (!sorted) snapshot.sort();
+  snapshot.text_.shrink_to_fit();
+  snapshot.offsets_.shrink_to_fit();
   result.snapshot = std::move(snapshot);
   return result;
+}
+
+void RoutingNumberSnapshot::sort() {
+  std::vector<std::uint32_t> order(size());
+  std::iota(order.begin(), order.end(), 0u);
+  std::sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) { return at(a) < at(b); });
+  std::string text;
+  text.reserve(text_.size());
+  std::vector<std::uint32_t> offsets{0};
+  offsets.reserve(offsets_.size());
+  for (std::uint32_t i : order) {
+    text += at(i);
+    offsets.push_back(static_cast<std::uint32_t>(text.size()));
+  }
+  text_ = std::move(text);
+  offsets_ = std::move(offsets);
 }
 
 std::size_t RoutingNumberSnapshot::lowerBound(std::string_view key) const {

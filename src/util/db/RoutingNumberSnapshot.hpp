@@ -32,6 +32,7 @@ class RoutingNumberSnapshot {
   std::string_view at(std::size_t i) const {
     return std::string_view(text_).substr(offsets_[i], offsets_[i + 1] - offsets_[i]);
   }
+  void sort();
   // Index of the first value not less than key.
   std::size_t lowerBound(std::string_view key) const;
 

@@ -152,6 +152,7 @@ TEST_F(SqliteDatabaseClientTest, EveryLookupGetsTheAnswerTheQueryWouldGive) {
       " ('03%000021'), ('04' || char(255) || '0000'), (' 05000001');";
   const std::string schemas[] = {
       "CREATE TABLE aba_table (RoutingNumber TEXT NOT NULL PRIMARY KEY) WITHOUT ROWID;",
+      "CREATE TABLE aba_table (Id INTEGER PRIMARY KEY, RoutingNumber TEXT, Name TEXT);",  // rows in no order
       "CREATE TABLE aba_table (RoutingNumber TEXT COLLATE NOCASE PRIMARY KEY);",
       "CREATE TABLE aba_table (RoutingNumber TEXT COLLATE RTRIM PRIMARY KEY);",
       "CREATE TABLE aba_table (RoutingNumber INTEGER); CREATE INDEX aba_routing ON aba_table (RoutingNumber);",
