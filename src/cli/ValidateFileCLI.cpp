@@ -41,6 +41,15 @@ int32_t parseLineNumber(const std::string& text) {
   return value;
 }
 
+// The last validated document, kept until the process ends: freeing a large file's records one
+// by one just before exit costs more than the operating system's release of the whole heap. The
+// next validation (tests run many) frees the one before. Held by a pointer that is never freed,
+// so it stays reachable and leak checkers do not count it.
+void retainUntilExit(std::optional<ACHDocument>& document) {
+  static auto* retained = new std::optional<ACHDocument>();
+  *retained = std::move(document);
+}
+
 void writeFindingsFile(const std::string& fileName, const std::string& text) {
   std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
   if (!out) throw util::fileFailure(fileName, errno);
@@ -74,6 +83,7 @@ int ValidateFileCLI::process(const std::string& inputFilename, const std::option
   }
   std::cout.flush();
   std::cerr.flush();
+  retainUntilExit(document);
   return 0;
 }
 

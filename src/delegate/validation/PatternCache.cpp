@@ -35,7 +35,7 @@ class CompiledPattern {
                                          std::to_string(errorOffset) + ": " +
                                          reinterpret_cast<const char*>(reason));
     }
-    pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE);  // without JIT the interpreter serves
+    jit_ = pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE) == 0;  // without JIT the interpreter serves
     matchData_ = pcre2_match_data_create_from_pattern(code_, nullptr);
     if (matchData_ == nullptr) {
       pcre2_code_free(code_);
@@ -52,7 +52,9 @@ class CompiledPattern {
   bool matches(std::string_view text) const {
     static constexpr char empty[] = "";
     const char* subject = text.data() != nullptr ? text.data() : empty;
-    int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(subject), text.size(), 0, 0, matchData_, nullptr);
+    // The JIT entry point skips the option checks of pcre2_match; both give the same answer.
+    const auto match = jit_ ? pcre2_jit_match : pcre2_match;
+    int rc = match(code_, reinterpret_cast<PCRE2_SPTR>(subject), text.size(), 0, 0, matchData_, nullptr);
     // Any negative answer (no match, or a resource limit hit) counts as not matched.
     return rc >= 0;
   }
@@ -60,6 +62,7 @@ class CompiledPattern {
  private:
   pcre2_code* code_ = nullptr;
   pcre2_match_data* matchData_ = nullptr;
+  bool jit_ = false;
 };
 
 struct TextHash {
