@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "delegate/validation/KnownPatterns.hpp"
 #include "util/Failure.hpp"
 
 namespace delegate::validation {
@@ -18,7 +19,7 @@ namespace {
 
 class CompiledPattern {
  public:
-  explicit CompiledPattern(std::string_view pattern) {
+  explicit CompiledPattern(std::string_view pattern) : known_(knownMatcher(pattern)) {
     std::unique_ptr<pcre2_compile_context, decltype(&pcre2_compile_context_free)> context(
         pcre2_compile_context_create(nullptr), &pcre2_compile_context_free);
     // CR and LF (alone or as a pair) end a line, so "." matches neither.
@@ -50,6 +51,7 @@ class CompiledPattern {
   CompiledPattern& operator=(const CompiledPattern&) = delete;
 
   bool matches(std::string_view text) const {
+    if (known_) return known_(text);
     static constexpr char empty[] = "";
     const char* subject = text.data() != nullptr ? text.data() : empty;
     // The JIT entry point skips the option checks of pcre2_match; both give the same answer.
@@ -63,6 +65,7 @@ class CompiledPattern {
   pcre2_code* code_ = nullptr;
   pcre2_match_data* matchData_ = nullptr;
   bool jit_ = false;
+  WholeValueMatcher known_;  // answers in place of the engine where it can
 };
 
 struct TextHash {
