@@ -1,6 +1,6 @@
 #include "delegate/validation/ACHDocumentValidationService.hpp"
 
-#include <unordered_set>
+#include <utility>
 
 #include "achfile/document/ACHBatch.hpp"
 #include "achfile/document/ACHBatchDetail.hpp"
@@ -11,6 +11,7 @@
 #include "delegate/AchFacade.hpp"
 #include "delegate/aba/ABALookup.hpp"
 #include "delegate/validation/FieldText.hpp"
+#include "delegate/validation/SeenTexts.hpp"
 #include "delegate/validation/ValidateFullABAField.hpp"
 #include "delegate/validation/ValidatePartialABAField.hpp"
 #include "util/StopWatch.hpp"
@@ -79,10 +80,11 @@ int32_t ACHDocumentValidationService::validate(ACHDocument& document, bool logTi
 int32_t ACHDocumentValidationService::validateBatches(AchFacade& facade, ACHDocument& document) {
   int32_t findings = 0;
   // Reused across batches (cleared, not reallocated); a missing trace number is a member of its own.
-  std::unordered_set<std::optional<std::string>> traceNumbers;
+  // The records outlive the pass, so the set holds views of their trace numbers.
+  SeenTexts traceNumbers;
   for (ACHBatch& batch : document.getBatches()) {
     findings += validateBatchHeader(document, batch);
-    traceNumbers.clear();
+    traceNumbers.clear(batch.getDetails().size());
     for (ACHBatchDetail& detail : batch.getDetails()) {
       const auto* entry = detail.getDetailRecord();
       if (entry == nullptr) continue;  // a holder without a record has nothing to check
@@ -91,7 +93,7 @@ int32_t ACHDocumentValidationService::validateBatches(AchFacade& facade, ACHDocu
       const std::string traceText(fieldtext::orNull(traceNumber));
       logger().trace("validate trans -- {}", traceText);
       findings += validateTransaction(document, batch, detail, lineNumber);
-      if (!traceNumbers.insert(traceNumber).second) {
+      if (!traceNumbers.insert(traceNumber ? std::optional<std::string_view>(*traceNumber) : std::nullopt)) {
         findings += recordFinding(document, lineNumber,
                                   "validateTransaction -- trace number already exists in batch: " + traceText,
                                   "Transaction -- Trace Number already exists: " + traceText);
