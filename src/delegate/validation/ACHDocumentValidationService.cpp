@@ -113,7 +113,7 @@ int32_t ACHDocumentValidationService::recordFinding(ACHDocument& document, int32
 
 int32_t ACHDocumentValidationService::checkField(ACHDocument& document, int32_t lineNumber,
                                                  const ValidateGenericField& validator,
-                                                 const std::optional<std::string>& value, int32_t minLength,
+                                                 std::optional<std::string_view> value, int32_t minLength,
                                                  int32_t maxLength, std::optional<std::string_view> pattern,
                                                  std::string_view userPrefix, std::string_view logPrefix) {
   const auto message = validator.validate(value, minLength, maxLength, pattern);

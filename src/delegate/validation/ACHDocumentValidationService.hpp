@@ -82,7 +82,7 @@ class ACHDocumentValidationService {
   // A rule of the validator kind: when the validator answers a message, records
   // logPrefix + message and userPrefix + message. Answers the number of findings (0 or 1).
   int32_t checkField(achfile::document::ACHDocument& document, int32_t lineNumber,
-                     const ValidateGenericField& validator, const std::optional<std::string>& value,
+                     const ValidateGenericField& validator, std::optional<std::string_view> value,
                      int32_t minLength, int32_t maxLength, std::optional<std::string_view> pattern,
                      std::string_view userPrefix, std::string_view logPrefix);
 

@@ -13,10 +13,10 @@
 
 namespace delegate::validation::fieldtext {
 
-// Without leading and trailing characters of code 32 or below; none stays none.
-inline std::optional<std::string> trimmed(const std::optional<std::string>& value) {
+// Without leading and trailing characters of code 32 or below, as a view of value; none stays none.
+inline std::optional<std::string_view> trimmed(const std::optional<std::string>& value) {
   if (!value) return std::nullopt;
-  return std::string(achfile::logic::StringUtil::trim(*value));
+  return achfile::logic::StringUtil::trim(*value);
 }
 
 // A number's decimal digits without leading zeros; none stays none.

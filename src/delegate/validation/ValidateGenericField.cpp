@@ -7,7 +7,7 @@
 
 namespace delegate::validation {
 
-std::optional<std::string> ValidateGenericField::validate(const std::optional<std::string>& value,
+std::optional<std::string> ValidateGenericField::validate(std::optional<std::string_view> value,
                                                           int32_t minLength, int32_t maxLength,
                                                           std::optional<std::string_view> pattern) const {
   if (!value) return "empty value";

@@ -28,7 +28,7 @@ class ValidateGenericField {
   //   a character outside US-ASCII -> "WARNING: Only ASCII allowed"
   //   regularExpressionValidation, then customValidation.
   // No pattern means the default one.
-  std::optional<std::string> validate(const std::optional<std::string>& value, int32_t minLength,
+  std::optional<std::string> validate(std::optional<std::string_view> value, int32_t minLength,
                                       int32_t maxLength,
                                       std::optional<std::string_view> pattern = std::nullopt) const;
 
