@@ -16,7 +16,9 @@ bool isWordOrSpaceOrDash(char c) {
 bool allDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), isDigit); }
 
 // ".*": any character but a line end.
-bool anyText(std::string_view text) { return text.find_first_of("\r\n") == std::string_view::npos; }
+bool anyText(std::string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+}
 // "^[0-9]*$" and "^0?[0-9]*$" (the optional zero is itself a digit).
 bool digits(std::string_view text) { return allDigits(text); }
 // "^[a-zA-Z0-9\s-]+$"
