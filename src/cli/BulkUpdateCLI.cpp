@@ -11,6 +11,7 @@
 #include "achfile/document/ACHDocument.hpp"
 #include "achfile/domain/GeneralBatchHeader.hpp"
 #include "cli/IniFile.hpp"
+#include "cli/ValidateFileCLI.hpp"
 #include "delegate/ACHDetailRecordFacade.hpp"
 #include "delegate/SignedDecimal.hpp"
 #include "util/Ascii.hpp"
@@ -156,6 +157,17 @@ void refuseTemporaryFileOverReadFiles(const std::string& outputFilename,
       throw util::PlainError("Document write FAILED.\n" + temporary + " (Is an input file)");
 }
 
+// Writing a document the reader rejected lines of would drop their records while the
+// recomputed hashes make the output look right; the run is refused with the reader's errors
+// as -v prints them.
+void refuseRejectedLines(const ACHDocument& document) {
+  if (document.isValid()) return;
+  std::string message = "Input file has errors, nothing written:";
+  for (const model::ValidationError& error : ValidateFileCLI::readerErrors(document))
+    message += "\n" + std::to_string(error.getLineNumber()) + " : " + error.getError().value_or("null");
+  throw util::PlainError(message);
+}
+
 }  // namespace
 
 int BulkUpdateCLI::process(const std::string& configFilename, const std::string& inputFilename,
@@ -191,6 +203,7 @@ int BulkUpdateCLI::update(const BulkUpdateConfig& config, const std::string& inp
     logger().log(util::log::Level::Error, failure.messageText());
     return -1;
   }
+  refuseRejectedLines(*document);
   logger().info(">>> INPUT file read successfully. ");
 
   logger().info(">>> Starting BULK UPDATE... ");
