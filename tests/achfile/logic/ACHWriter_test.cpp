@@ -202,6 +202,47 @@ TEST(ACHWriterTest, ValueLongerThanItsFieldIsRefused) {
                 std::string(23, 'N') + " is not appropriate");
 }
 
+// A file holds digits only: a negative number is refused when a document is written, whatever
+// the number type, even where its text with the sign would fit the field.
+TEST(ACHWriterTest, NegativeNumberIsRefusedInTheFile) {
+  using SetNegative = std::function<void(ACHDocument&)>;
+  struct Case {
+    const char* field;
+    const char* value;
+    SetNegative set;
+  };
+  const Case cases[] = {
+      {"BatchHeader->settlementDate[Short]", "-5",
+       [](ACHDocument& d) { d.getBatches()[0].getBatchHeader()->setSettlementDate(int16_t{-5}); }},
+      {"FileControl->batchCount[Integer]", "-1", [](ACHDocument& d) { d.getFileControl()->setBatchCount(-1); }},
+      {"FileControl->entryHashTotals[Long]", "-3703701",
+       [](ACHDocument& d) { d.getFileControl()->setEntryHashTotals(int64_t{-3703701}); }},
+      {"BatchControl->entryHash[BigInteger]", "-42",
+       [](ACHDocument& d) { d.getBatches()[0].getBatchControl()->setEntryHash(util::types::BigInteger(-42)); }},
+      {"EntryDetail->amount[BigDecimal]", "-1.25",
+       [](ACHDocument& d) {
+         d.getBatches()[0].getDetails()[0].getDetailRecord()->setAmount(util::types::BigDecimal(-125, 2));
+       }},
+  };
+  for (const Case& c : cases) {
+    ACHDocument document = documentOfRecords(5);
+    c.set(document);
+    EXPECT_EQ(writeCatching(document).failure, std::string("Field ") + c.field +
+                                                   "  value could not be negative. Value " + c.value +
+                                                   " is not appropriate");
+  }
+  // Zero is a number like any other.
+  ACHDocument zero = documentOfRecords(5);
+  zero.getFileControl()->setEntryHashTotals(int64_t{0});
+  EXPECT_EQ(linesOf(writeCatching(zero).output).back().substr(21, 10), "0000000000");
+}
+
+TEST(ACHWriterTest, ARecordAloneIsRenderedWithTheSign) {
+  ACHDocument document = documentOfRecords(5);
+  document.getFileControl()->setEntryHashTotals(int64_t{-3703701});
+  EXPECT_EQ(achfile::ACH().getWriter().writeRecord(*document.getFileControl()).substr(21, 10), "00-3703701");
+}
+
 TEST(ACHWriterTest, RenderedRecordBecomesTheRawLine) {
   ACHDocument document = readText(achtest::readFixture("well_formed_multi_batch.ach"));
   achfile::ACH ach;
