@@ -1,7 +1,5 @@
 #include "cli/BulkUpdateCLI.hpp"
 
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -16,6 +14,7 @@
 #include "delegate/SignedDecimal.hpp"
 #include "util/Ascii.hpp"
 #include "util/Failure.hpp"
+#include "util/FileIdentity.hpp"
 #include "util/log/Logger.hpp"
 
 namespace cli {
@@ -140,12 +139,6 @@ void replaceBatchControl(const model::BulkUpdateConfigBatchControl& config, achf
   if (const auto& v = config.getOdfi()) required(batch.getBatchControl()).setOriginatingDfiIdentification(*v);
 }
 
-bool sameFile(const std::string& a, const std::string& b) {
-  struct stat first {}, second {};
-  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
-}
-
 // The write first truncates output + ".tmp"; when that is a file this run has read (the input,
 // or the configuration, by any name or link), the file would be destroyed, and a failing
 // render would leave it empty. Refused as a failed write before anything is touched.
@@ -153,7 +146,7 @@ void refuseTemporaryFileOverReadFiles(const std::string& outputFilename,
                                       std::initializer_list<std::string_view> readFiles) {
   const std::string temporary = outputFilename + ".tmp";
   for (std::string_view readFile : readFiles)
-    if (sameFile(temporary, std::string(readFile)))
+    if (util::sameFile(temporary, std::string(readFile)))
       throw util::PlainError("Document write FAILED.\n" + temporary + " (Is an input file)");
 }
 
