@@ -35,6 +35,13 @@ class ACHRecord : public beanmetadata::Bean {
     return *this;
   }
 
+  // False while the record's date fields hold what the reader read from its raw line: from
+  // markAsRead until a date setter runs. The writer then copies a date's text from the raw
+  // line instead of rendering the leniently read value. True for a record not read.
+  bool isDateSetSinceRead() const noexcept { return dateSetSinceRead_; }
+  // The reader, once it has filled the record from its raw line.
+  void markAsRead() noexcept { dateSetSinceRead_ = false; }
+
   bool is(RecordTypes type) const { return type.is(getRecordTypeCode()); }
   // length blanks: the value of a reserved field.
   static std::string reserved(int length) { return std::string(length > 0 ? length : 0, ' '); }
@@ -60,6 +67,8 @@ class ACHRecord : public beanmetadata::Bean {
   ACHRecord(const ACHRecord&) = default;
   ACHRecord& operator=(const ACHRecord&) = default;
 
+  // For the date setters (every record class has at most one date field).
+  void noteDateSet() noexcept { dateSetSinceRead_ = true; }
   // Replaces the raw line's characters start .. start+width-1 with text, when there is a raw line.
   void rewriteRecord(int start, int width, const std::string& text);
   // For the amount and total setters, after storing: with a raw line, writes the amount in whole
@@ -74,6 +83,7 @@ class ACHRecord : public beanmetadata::Bean {
   std::string castMessage(const beanmetadata::ClassInfo& target) const;
 
   int32_t lineNumber_ = 0;
+  bool dateSetSinceRead_ = true;
   std::optional<std::string> record_;
 };
 

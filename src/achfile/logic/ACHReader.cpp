@@ -218,6 +218,7 @@ std::unique_ptr<domain::ACHRecord> ACHReader::readRecord(std::string_view record
     else
       field.applyValueToOwnClass(*result, getConversionSupport().valueToField(text, type, field));
   }
+  result->markAsRead();
   return result;
 }
 
