@@ -36,12 +36,12 @@ int32_t parseBlockingFactor(const std::string& text) {
 
 // The text a date field was read from, while nothing has set the record's dates since: the
 // lenient read moves a date such as 000000 or 261301, which the file must keep as it was.
-std::optional<std::string_view> dateAsRead(const domain::ACHRecord& record, const metadata::ACHFieldMetadata& field) {
+std::optional<std::string> dateAsRead(const domain::ACHRecord& record, const metadata::ACHFieldMetadata& field) {
   if (field.getType() != beanmetadata::ValueType::Date || record.isDateSetSinceRead()) return std::nullopt;
-  const std::optional<std::string>& raw = record.getRecord();
+  const auto raw = record.getRecord();
   const auto start = static_cast<std::size_t>(field.getStart()), length = static_cast<std::size_t>(field.getLength());
   if (!raw || raw->size() < start + length) return std::nullopt;
-  return std::string_view(*raw).substr(start, length);
+  return raw->substr(start, length);
 }
 
 bool isNegative(const beanmetadata::Value& value) {
@@ -172,7 +172,7 @@ std::string ACHWriter::renderRecord(domain::ACHRecord& record, bool forFile) {
   if (!type) throw ACHErrorMixIn::error("No record metadata for " + record.getClass().toString());
   std::string line(RECORD_LENGTH, ' ');
   for (const metadata::ACHFieldMetadata* field : type->getACHFieldsMetadata()) {
-    if (const std::optional<std::string_view> read = dateAsRead(record, *field)) {
+    if (const std::optional<std::string> read = dateAsRead(record, *field)) {
       changeRecordStringWithFieldValue(line, *field, *read);
       continue;
     }
