@@ -234,7 +234,9 @@ TEST_F(AchFacadeFiles, OnlyTheFileTheWriteCreatedAndHoldsIsRenamed) {
     ACHDocument document = facade.read(fixture("valid-ppd.ach"));
     EXPECT_EQ(writeFailure(facade, document, target), "Document write FAILED.\n" + target + c.reason) << c.name;
     EXPECT_EQ(contentOf(target), "old content") << c.name;
-    if (fs::exists(temporaryName)) EXPECT_EQ(contentOf(temporaryName), "another run") << c.name;
+    if (fs::exists(temporaryName)) {
+      EXPECT_EQ(contentOf(temporaryName), "another run") << c.name;
+    }
   }
 }
 
