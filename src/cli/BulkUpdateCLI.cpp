@@ -1,7 +1,5 @@
 #include "cli/BulkUpdateCLI.hpp"
 
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -11,10 +9,12 @@
 #include "achfile/document/ACHDocument.hpp"
 #include "achfile/domain/GeneralBatchHeader.hpp"
 #include "cli/IniFile.hpp"
+#include "cli/ValidateFileCLI.hpp"
 #include "delegate/ACHDetailRecordFacade.hpp"
 #include "delegate/SignedDecimal.hpp"
 #include "util/Ascii.hpp"
 #include "util/Failure.hpp"
+#include "util/FileIdentity.hpp"
 #include "util/log/Logger.hpp"
 
 namespace cli {
@@ -139,12 +139,6 @@ void replaceBatchControl(const model::BulkUpdateConfigBatchControl& config, achf
   if (const auto& v = config.getOdfi()) required(batch.getBatchControl()).setOriginatingDfiIdentification(*v);
 }
 
-bool sameFile(const std::string& a, const std::string& b) {
-  struct stat first {}, second {};
-  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
-}
-
 // The write first truncates output + ".tmp"; when that is a file this run has read (the input,
 // or the configuration, by any name or link), the file would be destroyed, and a failing
 // render would leave it empty. Refused as a failed write before anything is touched.
@@ -152,8 +146,19 @@ void refuseTemporaryFileOverReadFiles(const std::string& outputFilename,
                                       std::initializer_list<std::string_view> readFiles) {
   const std::string temporary = outputFilename + ".tmp";
   for (std::string_view readFile : readFiles)
-    if (sameFile(temporary, std::string(readFile)))
+    if (util::sameFile(temporary, std::string(readFile)))
       throw util::PlainError("Document write FAILED.\n" + temporary + " (Is an input file)");
+}
+
+// Writing a document the reader rejected lines of would drop their records while the
+// recomputed hashes make the output look right; the run is refused with the reader's errors
+// as -v prints them.
+void refuseRejectedLines(const ACHDocument& document) {
+  if (document.isValid()) return;
+  std::string message = "Input file has errors, nothing written:";
+  for (const model::ValidationError& error : ValidateFileCLI::readerErrors(document))
+    message += "\n" + std::to_string(error.getLineNumber()) + " : " + error.getError().value_or("null");
+  throw util::PlainError(message);
 }
 
 }  // namespace
@@ -191,6 +196,7 @@ int BulkUpdateCLI::update(const BulkUpdateConfig& config, const std::string& inp
     logger().log(util::log::Level::Error, failure.messageText());
     return -1;
   }
+  refuseRejectedLines(*document);
   logger().info(">>> INPUT file read successfully. ");
 
   logger().info(">>> Starting BULK UPDATE... ");

@@ -1,7 +1,8 @@
 #pragma once
 // The -b command: replaces chosen fields of every file header, batch header, entry and batch
 // control of an ACH file with the values of an INI file, recomputes the entry hashes and
-// writes the result to a new file. No validation; the reader's verdict is not consulted.
+// writes the result to a new file. No validation; an input the reader rejected lines of is
+// refused before anything is written.
 #include <string>
 
 #include "cli/model/BulkUpdateConfig.hpp"
@@ -29,7 +30,9 @@ class BulkUpdateCLI {
   static model::BulkUpdateConfig readConfig(const std::string& configFilename);
 
   // Reads the input, applies the configuration, recomputes the entry hashes and writes the
-  // output. Same answer and failures as process. The write is refused (util::PlainError
+  // output. Same answer and failures as process. An input the reader rejected lines of is
+  // refused right after the read (util::PlainError "Input file has errors, nothing written:"
+  // and, per reader error in line order, a line feed and "<line> : <text>"). The write is refused (util::PlainError
   // "Document write FAILED.\n<output>.tmp (Is an input file)") when its temporary file is the
   // input or the configuration file, which it would destroy.
   int performBulkUpdate(const model::BulkUpdateConfig& config, const std::string& inputFilename,

@@ -11,6 +11,7 @@
 #include "delegate/validation/ACHDocumentValidationService.hpp"
 #include "util/Ascii.hpp"
 #include "util/Failure.hpp"
+#include "util/FileIdentity.hpp"
 #include "util/LineSeparator.hpp"
 #include "util/json/ToJSON.hpp"
 #include "util/log/Logger.hpp"
@@ -50,7 +51,11 @@ void retainUntilExit(std::optional<ACHDocument>& document) {
   *retained = std::move(document);
 }
 
-void writeFindingsFile(const std::string& fileName, const std::string& text) {
+void writeFindingsFile(const std::string& fileName, const std::string& text,
+                       const std::optional<std::string>& inputFilename) {
+  // Opening would truncate the payment file the findings are about.
+  if (inputFilename && util::sameFile(fileName, *inputFilename))
+    throw util::IoFailure(fileName + " (Is an input file)");
   std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
   if (!out) throw util::fileFailure(fileName, errno);
   out << text;
@@ -77,7 +82,7 @@ int ValidateFileCLI::process(const std::string& inputFilename, const std::option
   }
 
   const std::vector<ValidationError> findings = collectFindings(*document, AchCli::DEVELOPMENT_ENVIRONMENT);
-  report(findings, outputFilename, jsonOutput, std::cout);
+  report(findings, outputFilename, jsonOutput, std::cout, inputFilename);
   if (!quietMode) {
     std::cout << "Process complete, total errors: " << findings.size() << util::lineSeparator();
   }
@@ -127,10 +132,10 @@ std::string ValidateFileCLI::render(const std::vector<ValidationError>& findings
 
 void ValidateFileCLI::report(const std::vector<ValidationError>& findings,
                              const std::optional<std::string>& outputFilename, bool jsonOutput,
-                             std::ostream& console) {
+                             std::ostream& console, const std::optional<std::string>& inputFilename) {
   if (findings.empty()) return;
   if (outputFilename) {
-    writeFindingsFile(*outputFilename, render(findings, jsonOutput, "\n"));
+    writeFindingsFile(*outputFilename, render(findings, jsonOutput, "\n"), inputFilename);
     return;
   }
   console << render(findings, jsonOutput, util::lineSeparator());

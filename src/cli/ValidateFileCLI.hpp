@@ -43,9 +43,11 @@ class ValidateFileCLI {
                             std::string_view lineEnd);
   // Writes non-empty findings into the named file (created or truncated; "\n" line ends) or,
   // without a name, on the console (platform line ends; JSON followed by one line end).
-  // Nothing at all happens without findings.
+  // Nothing at all happens without findings. A findings file that is the input file (same
+  // device and inode) is refused before it is opened: util::IoFailure "<name> (Is an input file)".
   static void report(const std::vector<model::ValidationError>& findings,
-                     const std::optional<std::string>& outputFilename, bool jsonOutput, std::ostream& console);
+                     const std::optional<std::string>& outputFilename, bool jsonOutput, std::ostream& console,
+                     const std::optional<std::string>& inputFilename = std::nullopt);
 
  private:
   delegate::AchFacade achFacade;

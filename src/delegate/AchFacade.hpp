@@ -43,7 +43,9 @@ class AchFacade {
   achfile::document::ACHDocument read(const std::string& fileName);
 
   // Renders the document with block aligning on (it stays on in this facade's library) into
-  // fileName + ".tmp", flushes that to disk and renames it over fileName. Every failure is
+  // fileName + ".tmp", held locked against other runs until the rename (one that another
+  // process holds is refused as "<fileName>.tmp (Being written by another run)" and left
+  // alone), flushes that to disk and renames it over fileName. Every failure is
   // logged and raised as util::PlainError "Document write FAILED.\n" + the cause's message;
   // fileName is then untouched and the temporary file stays where it is.
   void write(achfile::document::ACHDocument& document, const std::string& fileName);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -297,6 +298,25 @@ TEST_F(BulkUpdate, AHashThatCannotBeComputedWritesNothing) {
   }
   EXPECT_FALSE(fs::exists(path("out.ach")));
   EXPECT_FALSE(fs::exists(path("out.ach.tmp")));
+}
+
+TEST_F(BulkUpdate, AnInputWithRejectedLinesIsNotUpdatedEvenInPlace) {
+  std::string text = contentOf(SAMPLE);
+  const size_t secondEntry = text.find("\n6", text.find("\n6") + 1) + 1;
+  text.erase(secondEntry + 40, 1);  // one character short
+  std::ofstream(dir_ / "file.ach", std::ios::binary) << text;
+  const int line = static_cast<int>(std::count(text.begin(), text.begin() + secondEntry, '\n')) + 1;
+
+  BulkUpdateCLI command;
+  try {
+    command.process(writeIni("[transaction]\nrdfi = 09100001\n"), path("file.ach"), path("file.ach"));
+    ADD_FAILURE() << "no failure";
+  } catch (const util::PlainError& failure) {
+    EXPECT_EQ(failure.messageText(), "Input file has errors, nothing written:\n" + std::to_string(line) +
+                                         " : LINE " + std::to_string(line) + ". Line length exceeds 94.");
+  }
+  EXPECT_EQ(contentOf(path("file.ach")), text);
+  EXPECT_FALSE(fs::exists(path("file.ach.tmp")));
 }
 
 }  // namespace

@@ -130,4 +130,25 @@ TEST_F(FindingsFile, AFileThatCannotBeCreatedFailsWithItsNameAndReason) {
   EXPECT_EQ(console.str(), "");
 }
 
+TEST_F(FindingsFile, TheInputFileByAnyNameIsNeverTheFindingsFile) {
+  const fs::path input = dir_ / "pay.ach";
+  std::ofstream(input) << "payments\n";
+  fs::create_symlink(input, dir_ / "symbolic.ach");
+  fs::create_hard_link(input, dir_ / "hard.ach");
+  std::ostringstream console;
+  for (const fs::path& name : {input, dir_ / "symbolic.ach", dir_ / "hard.ach", dir_ / "." / "pay.ach"}) {
+    try {
+      ValidateFileCLI::report(kTwoFindings, name.string(), false, console, input.string());
+      ADD_FAILURE() << "no failure for " << name;
+    } catch (const util::IoFailure& failure) {
+      EXPECT_EQ(failure.messageText(), name.string() + " (Is an input file)");
+    }
+  }
+  EXPECT_EQ(readFile(input), "payments\n");
+
+  ValidateFileCLI::report(kTwoFindings, (dir_ / "findings.txt").string(), false, console, input.string());
+  EXPECT_EQ(readFile(dir_ / "findings.txt"), "9 : Bad value 'x'\n2 : Amount <= 0 & more\n");
+  EXPECT_EQ(console.str(), "");
+}
+
 }  // namespace

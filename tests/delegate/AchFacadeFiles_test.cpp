@@ -1,7 +1,11 @@
 // Reading documents by file name, the safe write, raw-line replacement and the identity of facades.
 #include <errno.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <utility>
 
 #include "../support/LogCapture.hpp"
 #include "AchFacadeTestSupport.hpp"
@@ -174,6 +178,65 @@ TEST_F(AchFacadeFiles, AFailureOnTheWayLeavesTheTargetUntouched) {
     EXPECT_EQ(writeFailure(facade, document, target), "Document write FAILED.\n" + target + c.reason) << c.name;
     EXPECT_EQ(contentOf(target), "old content") << c.name;
     EXPECT_EQ(fs::file_size(target + ".tmp"), c.temporarySize) << c.name;
+  }
+}
+
+// flock locks of two open files conflict within one process as between two.
+TEST_F(AchFacadeFiles, ATemporaryFileHeldLockedIsLeftAloneAndOneNobodyHoldsIsReplaced) {
+  ACHDocument document = facade_.read(fixture("valid-ppd.ach"));
+  const std::string target = path("out.ach");
+  std::ofstream(target) << "old content";
+  std::ofstream(target + ".tmp") << "being written";
+  const int held = ::open((target + ".tmp").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  EXPECT_EQ(writeFailure(facade_, document, target),
+            "Document write FAILED.\n" + target + ".tmp (Being written by another run)");
+  EXPECT_EQ(contentOf(target), "old content");
+  EXPECT_EQ(contentOf(target + ".tmp"), "being written");
+
+  ::close(held);
+  EXPECT_EQ(writeFailure(facade_, document, target), "");
+  EXPECT_EQ(contentOf(target), contentOf(fixture("valid-ppd.ach")));
+  EXPECT_FALSE(fs::exists(target + ".tmp"));
+}
+
+// What the temporary name holds when the write's bytes go out, done by the write itself.
+std::string temporaryName;
+void (*changeTemporaryName)() = nullptr;
+ssize_t writeAfterChangingTheName(int fd, const void* data, size_t size) {
+  if (changeTemporaryName) std::exchange(changeTemporaryName, nullptr)();
+  return ::write(fd, data, size);
+}
+
+TEST_F(AchFacadeFiles, OnlyTheFileTheWriteCreatedAndHoldsIsRenamed) {
+  struct Case {
+    const char* name;
+    void (*change)();
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"another file put in its place",
+       [] {
+         fs::remove(temporaryName);
+         std::ofstream(temporaryName) << "another run";
+       },
+       ".tmp (Being written by another run)"},
+      {"removed", [] { fs::remove(temporaryName); }, ".tmp (No such file or directory)"},
+  };
+  FileCalls calls = FileCalls::system();
+  calls.write = &writeAfterChangingTheName;
+  for (const Case& c : cases) {
+    const std::string target = path("out.ach");
+    std::ofstream(target, std::ios::trunc) << "old content";
+    temporaryName = target + ".tmp";
+    changeTemporaryName = c.change;
+    AchFacade facade(calls);
+    ACHDocument document = facade.read(fixture("valid-ppd.ach"));
+    EXPECT_EQ(writeFailure(facade, document, target), "Document write FAILED.\n" + target + c.reason) << c.name;
+    EXPECT_EQ(contentOf(target), "old content") << c.name;
+    if (fs::exists(temporaryName)) {
+      EXPECT_EQ(contentOf(temporaryName), "another run") << c.name;
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Runs the real executable in a working directory of its own and captures what it does.
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,9 +55,68 @@ struct RunResult {
   int status = -1;  // the exit status, or 128 + signal number
 };
 
-// Runs the executable with the arguments, in workDir, standard input from /dev/null.
-inline RunResult runCli(const fs::path& workDir, const std::vector<std::string>& args) {
+// The password database of the current user with home as the user's home directory.
+inline std::string passwdWithHome(const fs::path& home) {
+  const std::string uid = std::to_string(getuid());
+  std::string text;
+  bool found = false;
+  std::ifstream in("/etc/passwd");
+  for (std::string line; std::getline(in, line);) {
+    // name:password:uid:gid:gecos:home:shell
+    std::vector<std::string> parts;
+    for (size_t start = 0;;) {
+      const size_t colon = line.find(':', start);
+      parts.push_back(line.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
+      if (colon == std::string::npos) break;
+      start = colon + 1;
+    }
+    if (parts.size() == 7 && parts[2] == uid) {
+      parts[5] = home.string();
+      line = parts[0];
+      for (size_t i = 1; i < parts.size(); ++i) line += ":" + parts[i];
+      found = true;
+    }
+    text += line + "\n";
+  }
+  if (!found) text += "tester:x:" + uid + ":" + std::to_string(getgid()) + "::" + home.string() + ":/bin/sh\n";
+  return text;
+}
+
+// In a child about to run the executable: a user and mount namespace of its own, in which
+// passwdFile stands in for /etc/passwd (the system reads its home from there, not from the
+// environment). The user keeps its ids.
+inline bool enterPrivatePasswd(const std::string& passwdFile) {
+  const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
+  auto put = [](const char* file, const std::string& text) {
+    const int fd = open(file, O_WRONLY);
+    const bool ok = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (fd >= 0) close(fd);
+    return ok;
+  };
+  return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && put("/proc/self/setgroups", "deny") &&
+         put("/proc/self/uid_map", uid + " " + uid + " 1") && put("/proc/self/gid_map", gid + " " + gid + " 1") &&
+         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount(passwdFile.c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) == 0;
+}
+
+// Whether runs with a home of their own can be made on this machine.
+inline bool privateHomeAvailable() {
+  static const bool available = [] {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(enterPrivatePasswd("/etc/passwd") ? 0 : 1);
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }();
+  return available;
+}
+
+// Runs the executable with the arguments, in workDir, standard input from /dev/null; with a
+// home, the user's home directory is that one for the run (see privateHomeAvailable).
+inline RunResult runCli(const fs::path& workDir, const std::vector<std::string>& args,
+                        const std::optional<fs::path>& home = std::nullopt) {
   TempDir capture;  // outside workDir, so the captures are not files of the run
+  const std::string passwdPath = (capture.path() / "passwd").string();
+  if (home) writeFile(passwdPath, passwdWithHome(*home));
   const std::string outPath = (capture.path() / "stdout").string();
   const std::string errPath = (capture.path() / "stderr").string();
   const std::string exe = TARNWICK_CLI_PATH;
@@ -70,6 +132,7 @@ inline RunResult runCli(const fs::path& workDir, const std::vector<std::string>&
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(127);
+    if (home && !enterPrivatePasswd(passwdPath)) _exit(126);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);

@@ -119,7 +119,16 @@ TEST_P(GoldenCaseTest, MatchesExpectedOutputs) {
     fs::copy_file(REFERENCE_DB, work.path() / "database" / REFERENCE_DB.filename());
   }
 
-  const RunResult run = runCli(work.path(), readArgs(c.dir / "args"));
+  // The home lies outside the working directory, so its files are no files of the run.
+  TempDir home;
+  const bool ownHome = fs::exists(c.dir / "home");
+  if (ownHome) {
+    if (!privateHomeAvailable()) GTEST_SKIP() << "no user and mount namespaces here for a home of the case's own";
+    fs::copy(c.dir / "home", home.path(), fs::copy_options::recursive);
+  }
+
+  const RunResult run = runCli(work.path(), readArgs(c.dir / "args"),
+                               ownHome ? std::optional<fs::path>(home.path()) : std::nullopt);
 
   expectSame(c.dir / "expected_stdout", run.out, "standard output");
   expectSame(c.dir / "expected_stderr", run.err, "standard error");

@@ -51,7 +51,7 @@ TEST_F(UserSettingsTest, StoredTextsAsBooleans) {
       {"FALSE", true, false}, {"false", true, false}, {"fAlSe", true, false},
       {"TRUE", false, true},  {"true", false, true},
       {"no", true, true},     {"no", false, false},   {"0", true, true},
-      {"", true, true},       {" false", true, true}, {"false\r", true, false},
+      {"", true, true},       {" false", true, false}, {"false\r", true, false},
   };
   for (const auto& c : cases) {
     store(std::string("ABA-validation-flag=") + c.stored + "\n");
@@ -65,6 +65,27 @@ TEST_F(UserSettingsTest, MissingKeyAnswersTheDefaultAndOtherKeysAreKeptApart) {
   EXPECT_TRUE(UserSettings::get(UserSettings::ABA_VALIDATION_FLAG, true));
   EXPECT_FALSE(UserSettings::get(UserSettings::PARTIAL_ABA_VALIDATION_FLAG, true));
   EXPECT_FALSE(UserSettings::get("last-transaction-is-OFFSET-flag", true));
+}
+
+TEST_F(UserSettingsTest, TheFileReadsAsPeopleWriteIt) {
+  struct Case { const char* content; bool expected; };
+  const Case cases[] = {
+      {"ABA-validation-flag = false\n", false},
+      {"\tABA-validation-flag\t=\tfalse \t\r\n", false},
+      {"  ABA-validation-flag=false\n", false},
+      {"# ABA-validation-flag=false\n", true},
+      {"  # ABA-validation-flag=false\n", true},
+      {"ABA-validation-flag=false\n#ABA-validation-flag=true\n", false},
+      {"# switched off:\n\nABA-validation-flag = FALSE\n", false},
+      {"ABA-validation flag = false\n", true},
+      {"ABA-validation-flag = fal se\n", true},
+      {"ABA-validation-flag = false # off\n", true},
+  };
+  for (const auto& c : cases) {
+    store(c.content);
+    EXPECT_EQ(UserSettings::get(UserSettings::ABA_VALIDATION_FLAG, true), c.expected)
+        << "stored \"" << c.content << "\"";
+  }
 }
 
 TEST_F(UserSettingsTest, EveryReadGoesToTheStore) {

@@ -43,6 +43,13 @@ class ACHRecord : public beanmetadata::Bean {
   // when a setter rewrites it.
   ACHRecord& setRecordInText(const std::shared_ptr<const std::string>& text, std::string_view line);
 
+  // False while the record's date fields hold what the reader read from its raw line: from
+  // markAsRead until a date setter runs. The writer then copies a date's text from the raw
+  // line instead of rendering the leniently read value. True for a record not read.
+  bool isDateSetSinceRead() const noexcept { return dateSetSinceRead_; }
+  // The reader, once it has filled the record from its raw line.
+  void markAsRead() noexcept { dateSetSinceRead_ = false; }
+
   bool is(RecordTypes type) const { return type.is(getRecordTypeCode()); }
   // length blanks: the value of a reserved field.
   static std::string reserved(int length) { return std::string(length > 0 ? length : 0, ' '); }
@@ -68,6 +75,8 @@ class ACHRecord : public beanmetadata::Bean {
   ACHRecord(const ACHRecord&) = default;
   ACHRecord& operator=(const ACHRecord&) = default;
 
+  // For the date setters (every record class has at most one date field).
+  void noteDateSet() noexcept { dateSetSinceRead_ = true; }
   // Replaces the raw line's characters start .. start+width-1 with text, when there is a raw line.
   void rewriteRecord(int start, int width, const std::string& text);
   // For the amount and total setters, after storing: with a raw line, writes the amount in whole
@@ -87,6 +96,7 @@ class ACHRecord : public beanmetadata::Bean {
   bool hasRecord_ = false;
   uint32_t lineSize_ = 0;
   std::shared_ptr<const char> line_;  // shares its owner: the input's text or the record's own copy
+  bool dateSetSinceRead_ = true;
 };
 
 // record as a T, or nullptr when it is not one: the class-tree test of cast(), which costs a few

@@ -19,7 +19,7 @@ class BatchHeader : public ACHRecord {
   ACHFILE_FIELD(std::string, serviceClassCode, ServiceClassCode)
   ACHFILE_FIELD(std::string, standardEntryClassCode, StandardEntryClassCode)
   ACHFILE_FIELD(std::string, companyEntryDescription, CompanyEntryDescription)
-  ACHFILE_FIELD(util::types::Date, effectiveEntryDate, EffectiveEntryDate)
+  ACHFILE_DATE_FIELD(effectiveEntryDate, EffectiveEntryDate)
   ACHFILE_FIELD(int16_t, settlementDate, SettlementDate)
   ACHFILE_FIELD(std::string, originatorStatusCode, OriginatorStatusCode)
   ACHFILE_FIELD(std::string, originatorDFIIdentifier, OriginatorDFIIdentifier)

@@ -20,7 +20,7 @@ class FileHeader : public ACHRecord {
   ACHFILE_FIELD(std::string, priorityCode, PriorityCode)
   ACHFILE_FIELD(std::string, immediateDestination, ImmediateDestination)
   ACHFILE_FIELD(std::string, immediateOrigin, ImmediateOrigin)
-  ACHFILE_FIELD(util::types::Date, fileCreationDate, FileCreationDate)
+  ACHFILE_DATE_FIELD(fileCreationDate, FileCreationDate)
   ACHFILE_FIELD(std::string, fileCreationTime, FileCreationTime)
   ACHFILE_FIELD(std::string, fileIdModifier, FileIdModifier)
   ACHFILE_FIELD(std::string, blockingFactor, BlockingFactor)

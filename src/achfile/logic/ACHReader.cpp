@@ -233,6 +233,7 @@ void ACHReader::readFields(domain::ACHRecord& result, std::string_view record, i
     else
       field.applyValueToOwnClass(result, getConversionSupport().valueToField(text, type, field));
   }
+  result.markAsRead();
 }
 
 void ACHReader::validateInputFieldValue(const metadata::ACHFieldMetadata& field, std::string_view text,

@@ -34,6 +34,29 @@ int32_t parseBlockingFactor(const std::string& text) {
   return value;
 }
 
+// The text a date field was read from, while nothing has set the record's dates since: the
+// lenient read moves a date such as 000000 or 261301, which the file must keep as it was.
+std::optional<std::string> dateAsRead(const domain::ACHRecord& record, const metadata::ACHFieldMetadata& field) {
+  if (field.getType() != beanmetadata::ValueType::Date || record.isDateSetSinceRead()) return std::nullopt;
+  const auto raw = record.getRecordView();
+  const auto start = static_cast<std::size_t>(field.getStart()), length = static_cast<std::size_t>(field.getLength());
+  if (!raw || raw->size() < start + length) return std::nullopt;
+  return std::string(raw->substr(start, length));
+}
+
+bool isNegative(const beanmetadata::Value& value) {
+  if (value.isNone()) return false;
+  switch (value.type()) {
+    case beanmetadata::ValueType::Short: return value.get<int16_t>() < 0;
+    case beanmetadata::ValueType::Integer:
+    case beanmetadata::ValueType::Int: return value.get<int32_t>() < 0;
+    case beanmetadata::ValueType::Long: return value.get<int64_t>() < 0;
+    case beanmetadata::ValueType::BigInteger: return value.get<util::types::BigInteger>().signum() < 0;
+    case beanmetadata::ValueType::BigDecimal: return value.get<util::types::BigDecimal>().signum() < 0;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 ACHWriter::ACHWriter(const metadata::ACHMetadata& metadata) : ACHProcessor(metadata) {}
@@ -49,7 +72,7 @@ void ACHWriter::write(document::ACHDocument& document, std::ostream& out) {
   validateDocument(document);
   lines_ = 0;
   try {
-    writeLine(out, writeRecord(*document.getFileHeader()));
+    writeLine(out, renderRecord(*document.getFileHeader(), true));
   } catch (const util::IoFailure& failure) {
     throw ACHErrorMixIn::error("Error writing ACH document", failure);
   }
@@ -59,7 +82,7 @@ void ACHWriter::write(document::ACHDocument& document, std::ostream& out) {
   domain::FileControl& fileControl = *document.getFileControl();
   if (!fileControl.getBlockCount()) fileControl.setBlockCount(blockCount(lines_ + 1, blockingFactor));
   try {
-    writeLine(out, writeRecord(fileControl), false);
+    writeLine(out, renderRecord(fileControl, true), false);
     if (blockAligning_ && lines_ % blockingFactor != 0) {
       writeSeparator(out);
       const int32_t fillers = blockingFactor - lines_ % blockingFactor;
@@ -91,13 +114,13 @@ int32_t ACHWriter::blockingFactorOf(const document::ACHDocument& document) const
 void ACHWriter::writeBatch(const document::ACHBatch& batch, std::ostream& out) {
   validateBatch(batch);
   try {
-    writeLine(out, writeRecord(*batch.getBatchHeader()));
+    writeLine(out, renderRecord(*batch.getBatchHeader(), true));
   } catch (const util::IoFailure& failure) {
     throw ACHErrorMixIn::error("Error writing ACH batch", failure);
   }
   for (const document::ACHBatchDetail& detail : batch.getDetails()) writeBatchDetail(detail, out);
   try {
-    writeLine(out, writeRecord(*batch.getBatchControl()));
+    writeLine(out, renderRecord(*batch.getBatchControl(), true));
   } catch (const util::IoFailure& failure) {
     throw ACHErrorMixIn::error("Error writing ACH batch", failure);
   }
@@ -105,8 +128,8 @@ void ACHWriter::writeBatch(const document::ACHBatch& batch, std::ostream& out) {
 
 void ACHWriter::writeBatchDetail(const document::ACHBatchDetail& detail, std::ostream& out) {
   try {
-    writeLine(out, writeRecord(*detail.getDetailRecord()));
-    for (const auto& addenda : detail.getAddendaRecords()) writeLine(out, writeRecord(*addenda));
+    writeLine(out, renderRecord(*detail.getDetailRecord(), true));
+    for (const auto& addenda : detail.getAddendaRecords()) writeLine(out, renderRecord(*addenda, true));
   } catch (const util::IoFailure& failure) {
     throw ACHErrorMixIn::error("Error writing ACH details", failure);
   }
@@ -142,13 +165,22 @@ void ACHWriter::validateBatch(const document::ACHBatch& batch) {
     if (!detail.getDetailRecord()) throw ACHErrorMixIn::error("Detail record is required");
 }
 
-std::string ACHWriter::writeRecord(domain::ACHRecord& record) {
+std::string ACHWriter::writeRecord(domain::ACHRecord& record) { return renderRecord(record, false); }
+
+std::string ACHWriter::renderRecord(domain::ACHRecord& record, bool forFile) {
   const metadata::ACHBeanMetadata* type = getMetadata().getBeanMetadata(record);
   if (!type) throw ACHErrorMixIn::error("No record metadata for " + record.getClass().toString());
   std::string line(RECORD_LENGTH, ' ');
   for (const metadata::ACHFieldMetadata* field : type->getACHFieldsMetadata()) {
-    const std::string text = formatFieldValueAsString(retrieveFieldValue(record, *field), *type, *field);
-    changeRecordStringWithFieldValue(line, *field, validateFormattedValue(*field, text));
+    if (const std::optional<std::string> read = dateAsRead(record, *field)) {
+      changeRecordStringWithFieldValue(line, *field, *read);
+      continue;
+    }
+    const beanmetadata::Value value = retrieveFieldValue(record, *field);
+    const std::string text = formatFieldValueAsString(value, *type, *field);
+    validateFormattedValue(*field, text);
+    if (forFile) validateNumberValue(*field, value);
+    changeRecordStringWithFieldValue(line, *field, text);
   }
   if (line.size() != RECORD_LENGTH)
     throw ACHErrorMixIn::error("Error formatting ACH record. Line length should be 94. Actual size is " +
@@ -180,6 +212,12 @@ const std::string& ACHWriter::validateFormattedValue(const metadata::ACHFieldMet
                                std::to_string(field.getLength()) + " symbols. Value " + text +
                                " is not appropriate");
   return text;
+}
+
+void ACHWriter::validateNumberValue(const metadata::ACHFieldMetadata& field, const beanmetadata::Value& value) {
+  if (isNegative(value))
+    throw ACHErrorMixIn::error("Field " + field.toString() + " value could not be negative. Value " +
+                               value.toText() + " is not appropriate");
 }
 
 std::string& ACHWriter::changeRecordStringWithFieldValue(std::string& line, const metadata::ACHFieldMetadata& field,

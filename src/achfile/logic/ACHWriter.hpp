@@ -28,6 +28,7 @@ class ACHWriter : public ACHProcessor {
   void write(document::ACHDocument& document, std::ostream& out);
 
   // One record as its 94-character line; the line also becomes the record's raw line.
+  // Unlike the document write, it renders a negative number as its text with the sign.
   std::string writeRecord(domain::ACHRecord& record);
 
   void setBlockAligning(bool blockAligning) { blockAligning_ = blockAligning; }
@@ -47,6 +48,9 @@ class ACHWriter : public ACHProcessor {
                                        const metadata::ACHFieldMetadata& field);
   // Raises ACHException when the text is longer than the field.
   const std::string& validateFormattedValue(const metadata::ACHFieldMetadata& field, const std::string& text);
+  // Raises ACHException for a negative number, which a file cannot hold: an ACH number field
+  // holds digits only.
+  static void validateNumberValue(const metadata::ACHFieldMetadata& field, const beanmetadata::Value& value);
   // The line with the text in place of the field's characters.
   static std::string& changeRecordStringWithFieldValue(std::string& line, const metadata::ACHFieldMetadata& field,
                                                        std::string_view text);
@@ -55,6 +59,8 @@ class ACHWriter : public ACHProcessor {
   static int32_t blockCount(int32_t lineCount, int32_t blockingFactor);
 
  private:
+  // writeRecord; forFile refuses negative numbers.
+  std::string renderRecord(domain::ACHRecord& record, bool forFile);
   int32_t blockingFactorOf(const document::ACHDocument& document) const;
   void writeSeparator(std::ostream& out);
   static void writeBytes(std::ostream& out, std::string_view bytes);

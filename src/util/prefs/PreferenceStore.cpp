@@ -65,6 +65,13 @@ SnapshotCache& cache() {
   return instance;
 }
 
+// Blanks and tabs around a key or a value are not part of it.
+std::string_view trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 bool sameFile(const Snapshot& snapshot, bool exists, const struct stat& st) {
   if (snapshot.exists != exists) return false;
   if (!exists) return true;
@@ -84,9 +91,12 @@ void load(Snapshot& snapshot, const std::filesystem::path& file, bool exists, co
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    auto eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    snapshot.values.insert_or_assign(line.substr(0, eq), line.substr(eq + 1));
+    const std::string_view text = trimmed(line);
+    if (text.empty() || text.front() == '#') continue;
+    auto eq = text.find('=');
+    if (eq == std::string_view::npos) continue;
+    snapshot.values.insert_or_assign(std::string(trimmed(text.substr(0, eq))),
+                                     std::string(trimmed(text.substr(eq + 1))));
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The per-user preference store: node NAME directly under the user root is the file
-// <home>/.config/NAME/prefs, one "key=value" line per preference. The system only reads
-// it; a user or another program writes it.
+// <home>/.config/NAME/prefs, one "key=value" line per preference; blanks and tabs around the
+// key and the value are not part of them, and a line whose first character other than those
+// is '#' is a comment. The system only reads it; a user or another program writes it.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,8 +29,8 @@ class PreferenceNode {
   }
 
   // The stored text of key, or none when the node's file or the key is missing.
-  // The text is everything after the first '=' of the key's line (a final CR dropped);
-  // when a key occurs on several lines the last one counts.
+  // The text is everything after the first '=' of the key's line, without the blanks and
+  // tabs around it (and a final CR); when a key occurs on several lines the last one counts.
   std::optional<std::string> get(std::string_view key) const;
   // The same text as a view into the store's snapshot, valid until the store next reads a file.
   std::optional<std::string_view> peek(std::string_view key) const;

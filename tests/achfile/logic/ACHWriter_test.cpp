@@ -10,7 +10,9 @@
 
 #include "../AchFixtures.hpp"
 #include "achfile/ACH.hpp"
+#include "achfile/domain/FileHeader.hpp"
 #include "achfile/domain/GeneralBatchHeader.hpp"
+#include "achfile/domain/addenda/AddendaRecords.hpp"
 #include "achfile/domain/detail/CompanyEntryDetails.hpp"
 #include "achfile/domain/detail/IdNumberEntryDetails.hpp"
 #include "achfile/exception/ACHException.hpp"
@@ -83,7 +85,7 @@ TEST(ACHWriterTest, WellFormedFileIsWrittenBackByteForByte) {
 
 TEST(ACHWriterTest, FieldsComeBackInCanonicalForm) {
   ACHDocument document = readText(achtest::joinLines({
-      withText(file.fileHeader(), 23, "241301"),               // lenient date: 1 January 2025
+      withText(file.fileHeader(), 23, "241301"),               // lenient date, written as read
       withText(file.ppdBatchHeader(), 75, "   "),               // blank settlement date
       file.ppdEntry(),
       withText(file.ppdBatchControl(), 73, "JUNK!!"),           // reserved positions
@@ -91,10 +93,58 @@ TEST(ACHWriterTest, FieldsComeBackInCanonicalForm) {
   }));
   std::vector<std::string> lines = linesOf(achfile::ACH().getWriter().write(document));
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0], withText(file.fileHeader(), 23, "250101"));
+  EXPECT_EQ(lines[0], withText(file.fileHeader(), 23, "241301"));
   EXPECT_EQ(lines[1], file.ppdBatchHeader());
   EXPECT_EQ(lines[3], file.ppdBatchControl());
   EXPECT_EQ(lines[4], file.fileControl());
+}
+
+// A date field keeps the text it was read from, however the lenient read moved its value,
+// until a setter gives the record a date; from then on the record's dates are rendered.
+TEST(ACHWriterTest, DatesAreWrittenAsReadUntilSet) {
+  const std::string pos = "702REF0001R01TERM01SER0010230AUTH01MAIN STREET 1              SPRINGFIELD    IL" +
+                          file.ppdEntry().substr(79);
+  const std::string lines[] = {
+      withText(file.fileHeader(), 23, "261301"),
+      withText(withText(file.ppdBatchHeader(), 50, "POS"), 69, "000000"),
+      withText(withText(file.ppdEntry(), 76, "01"), 78, "1"),
+      pos,
+      file.ppdBatchControl(),
+      file.fileControl(),
+  };
+  ACHDocument document = readText(achtest::joinLines({std::begin(lines), std::end(lines)}));
+  achfile::domain::FileHeader& header = *document.getFileHeader();
+  achfile::domain::BatchHeader& batchHeader = *document.getBatches()[0].getBatchHeader();
+  auto& addenda = document.getBatches()[0].getDetails()[0].getAddendaRecords()[0]
+                      ->cast<achfile::domain::addenda::POSAddendaRecord>();
+  // Validation sees the leniently read values.
+  EXPECT_EQ(header.getFileCreationDate(), util::types::Date(2027, 1, 1));
+  EXPECT_EQ(batchHeader.getEffectiveEntryDate(), util::types::Date(1999, 11, 30));
+  EXPECT_EQ(addenda.getTransactionDate(), util::types::Date(1970, 3, 2));
+
+  achfile::ACH ach;
+  std::vector<std::string> written = linesOf(ach.getWriter().write(document));
+  EXPECT_EQ(written[0], lines[0]);
+  EXPECT_EQ(written[1], lines[1]);
+  EXPECT_EQ(written[3], lines[3]);
+  // Twice: the first write made the rendered lines the raw lines.
+  EXPECT_EQ(linesOf(ach.getWriter().write(document)), written);
+
+  header.setFileCreationDate(header.getFileCreationDate());
+  batchHeader.setEffectiveEntryDate(util::types::Date(2026, 2, 1));
+  addenda.setTransactionDate(std::nullopt);
+  written = linesOf(ach.getWriter().write(document));
+  EXPECT_EQ(written[0], withText(lines[0], 23, "270101"));
+  EXPECT_EQ(written[1], withText(lines[1], 69, "260201"));
+  EXPECT_EQ(written[3], withText(lines[3], 25, "    "));
+}
+
+// A record that was not read renders its dates, whatever raw line it carries.
+TEST(ACHWriterTest, DatesOfARecordNotReadAreRendered) {
+  achfile::domain::FileHeader header;
+  header.setRecord(withText(file.fileHeader(), 23, "261301"));
+  const std::string line = achfile::ACH().getWriter().writeRecord(header);
+  EXPECT_EQ(line.substr(23, 6), "      ");
 }
 
 struct BlockCase {
@@ -200,6 +250,47 @@ TEST(ACHWriterTest, ValueLongerThanItsFieldIsRefused) {
   EXPECT_EQ(writeCatching(document).failure,
             "Field NonIATEntryDetailChild->individualName[String]  value could not be longer, than 22 symbols. Value " +
                 std::string(23, 'N') + " is not appropriate");
+}
+
+// A file holds digits only: a negative number is refused when a document is written, whatever
+// the number type, even where its text with the sign would fit the field.
+TEST(ACHWriterTest, NegativeNumberIsRefusedInTheFile) {
+  using SetNegative = std::function<void(ACHDocument&)>;
+  struct Case {
+    const char* field;
+    const char* value;
+    SetNegative set;
+  };
+  const Case cases[] = {
+      {"BatchHeader->settlementDate[Short]", "-5",
+       [](ACHDocument& d) { d.getBatches()[0].getBatchHeader()->setSettlementDate(int16_t{-5}); }},
+      {"FileControl->batchCount[Integer]", "-1", [](ACHDocument& d) { d.getFileControl()->setBatchCount(-1); }},
+      {"FileControl->entryHashTotals[Long]", "-3703701",
+       [](ACHDocument& d) { d.getFileControl()->setEntryHashTotals(int64_t{-3703701}); }},
+      {"BatchControl->entryHash[BigInteger]", "-42",
+       [](ACHDocument& d) { d.getBatches()[0].getBatchControl()->setEntryHash(util::types::BigInteger(-42)); }},
+      {"EntryDetail->amount[BigDecimal]", "-1.25",
+       [](ACHDocument& d) {
+         d.getBatches()[0].getDetails()[0].getDetailRecord()->setAmount(util::types::BigDecimal(-125, 2));
+       }},
+  };
+  for (const Case& c : cases) {
+    ACHDocument document = documentOfRecords(5);
+    c.set(document);
+    EXPECT_EQ(writeCatching(document).failure, std::string("Field ") + c.field +
+                                                   "  value could not be negative. Value " + c.value +
+                                                   " is not appropriate");
+  }
+  // Zero is a number like any other.
+  ACHDocument zero = documentOfRecords(5);
+  zero.getFileControl()->setEntryHashTotals(int64_t{0});
+  EXPECT_EQ(linesOf(writeCatching(zero).output).back().substr(21, 10), "0000000000");
+}
+
+TEST(ACHWriterTest, ARecordAloneIsRenderedWithTheSign) {
+  ACHDocument document = documentOfRecords(5);
+  document.getFileControl()->setEntryHashTotals(int64_t{-3703701});
+  EXPECT_EQ(achfile::ACH().getWriter().writeRecord(*document.getFileControl()).substr(21, 10), "00-3703701");
 }
 
 TEST(ACHWriterTest, RenderedRecordBecomesTheRawLine) {

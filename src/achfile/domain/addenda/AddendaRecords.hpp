@@ -33,7 +33,7 @@ class POSAddendaRecord : public AddendaRecord {
   ACHFILE_FIELD(std::string, referenceInformation2, ReferenceInformation2)
   ACHFILE_FIELD(std::string, terminalIDCode, TerminalIDCode)
   ACHFILE_FIELD(std::string, transactionSerialNumber, TransactionSerialNumber)
-  ACHFILE_FIELD(util::types::Date, transactionDate, TransactionDate)
+  ACHFILE_DATE_FIELD(transactionDate, TransactionDate)
   ACHFILE_FIELD(std::string, authorizationCodeOrCardExpiration, AuthorizationCodeOrCardExpiration)
   ACHFILE_FIELD(std::string, terminalLocation, TerminalLocation)
   ACHFILE_FIELD(std::string, terminalCity, TerminalCity)
