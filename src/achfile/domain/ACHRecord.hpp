@@ -93,10 +93,10 @@ class ACHRecord : public beanmetadata::Bean {
   char* writableLine();
 
   int32_t lineNumber_ = 0;
-  bool hasRecord_ = false;
   uint32_t lineSize_ = 0;
-  std::shared_ptr<const char> line_;  // shares its owner: the input's text or the record's own copy
+  bool hasRecord_ = false;
   bool dateSetSinceRead_ = true;
+  std::shared_ptr<const char> line_;  // shares its owner: the input's text or the record's own copy
 };
 
 // record as a T, or nullptr when it is not one: the class-tree test of cast(), which costs a few

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -72,6 +73,14 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// A monotonic time good to a few milliseconds, which a once-a-second check needs, at a fraction of
+// the cost of the precise clock (a validation asks once per entry).
+std::chrono::steady_clock::time_point coarseNow() {
+  timespec t{};
+  if (::clock_gettime(CLOCK_MONOTONIC_COARSE, &t) != 0) return std::chrono::steady_clock::now();
+  return std::chrono::steady_clock::time_point(std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec));
+}
+
 bool sameFile(const Snapshot& snapshot, bool exists, const struct stat& st) {
   if (snapshot.exists != exists) return false;
   if (!exists) return true;
@@ -111,7 +120,7 @@ std::optional<std::string> PreferenceNode::get(std::string_view key) const {
 std::optional<std::string_view> PreferenceNode::peek(std::string_view key) const {
   if (!file_) return std::nullopt;
   SnapshotCache& store = cache();
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = coarseNow();
   auto it = store.byFile.find(file_->native());
   const bool created = it == store.byFile.end();
   if (created) it = store.byFile.try_emplace(file_->native()).first;
