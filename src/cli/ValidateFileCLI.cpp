@@ -42,6 +42,13 @@ int32_t parseLineNumber(const std::string& text) {
   return value;
 }
 
+// A validation row as a finding; a row with a blank line number or text is left out.
+template <typename Text>
+void addRow(std::vector<ValidationError>& findings, const std::string& lineNumber, Text&& text) {
+  if (isBlank(lineNumber) || isBlank(text)) return;
+  findings.emplace_back(parseLineNumber(lineNumber), std::forward<Text>(text));
+}
+
 // The last validated document, kept until the process ends: freeing a large file's records one
 // by one just before exit costs more than the operating system's release of the whole heap. The
 // next validation (tests run many) frees the one before. Held by a pointer that is never freed,
@@ -51,14 +58,45 @@ void retainUntilExit(std::optional<ACHDocument>& document) {
   *retained = std::move(document);
 }
 
-void writeFindingsFile(const std::string& fileName, const std::string& text,
+// "<line> : <text>" and the line end.
+void appendFinding(std::string& out, const ValidationError& finding, std::string_view lineEnd) {
+  char digits[16];
+  const auto [end, status] = std::to_chars(digits, digits + sizeof digits, finding.getLineNumber());
+  out.append(digits, end);
+  out += " : ";
+  const std::optional<std::string>& text = finding.getError();
+  util::ascii::appendUtf8(out, text ? std::string_view(*text) : std::string_view("null"));
+  out += lineEnd;
+}
+
+// The findings as text, written in pieces: a large file's findings never become one string.
+void writeText(const std::vector<ValidationError>& findings, std::string_view lineEnd, std::ostream& out) {
+  constexpr std::size_t kPiece = 64 * 1024;
+  std::string piece;
+  piece.reserve(kPiece + 256);
+  for (const ValidationError& finding : findings) {
+    appendFinding(piece, finding, lineEnd);
+    if (piece.size() >= kPiece) {
+      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+      piece.clear();
+    }
+  }
+  out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+}
+
+void writeFindingsFile(const std::string& fileName, const std::vector<ValidationError>& findings, bool jsonOutput,
                        const std::optional<std::string>& inputFilename) {
   // Opening would truncate the payment file the findings are about.
   if (inputFilename && util::sameFile(fileName, *inputFilename))
     throw util::IoFailure(fileName + " (Is an input file)");
+  // JSON is rendered whole before the file is opened, as before; text cannot fail half-way.
+  const std::string json = jsonOutput ? ValidateFileCLI::render(findings, true, "\n") : std::string();
   std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
   if (!out) throw util::fileFailure(fileName, errno);
-  out << text;
+  if (jsonOutput)
+    out << json;
+  else
+    writeText(findings, "\n", out);
   out.close();
   if (out.fail()) throw util::fileFailure(fileName, errno);
 }
@@ -96,7 +134,12 @@ std::vector<ValidationError> ValidateFileCLI::collectFindings(ACHDocument& docum
   if (!document.isValid()) return readerErrors(document);
   delegate::validation::ACHDocumentValidationService validationService;
   validationService.validate(document, logTimings);
-  return validationRows(document);
+  // The findings are held once: the rows' texts move into them.
+  std::vector<ValidationError> findings;
+  findings.reserve(document.getFieldValidationErrorRows().size());
+  for (auto& [lineNumber, text] : document.getFieldValidationErrorRows()) addRow(findings, lineNumber, std::move(text));
+  document.clearFieldValidationError();
+  return findings;
 }
 
 std::vector<ValidationError> ValidateFileCLI::readerErrors(const ACHDocument& document) {
@@ -110,10 +153,7 @@ std::vector<ValidationError> ValidateFileCLI::readerErrors(const ACHDocument& do
 
 std::vector<ValidationError> ValidateFileCLI::validationRows(const ACHDocument& document) {
   std::vector<ValidationError> findings;
-  for (const auto& [lineNumber, text] : document.getFieldValidationErrorRows()) {
-    if (isBlank(lineNumber) || isBlank(text)) continue;
-    findings.emplace_back(parseLineNumber(lineNumber), text);
-  }
+  for (const auto& [lineNumber, text] : document.getFieldValidationErrorRows()) addRow(findings, lineNumber, text);
   return findings;
 }
 
@@ -121,12 +161,7 @@ std::string ValidateFileCLI::render(const std::vector<ValidationError>& findings
                                     std::string_view lineEnd) {
   if (jsonOutput) return util::json::ToJSON::toJson(findings);
   std::string text;
-  for (const ValidationError& finding : findings) {
-    text += std::to_string(finding.getLineNumber());
-    text += " : ";
-    text += util::ascii::toUtf8(finding.getError().value_or("null"));
-    text += lineEnd;
-  }
+  for (const ValidationError& finding : findings) appendFinding(text, finding, lineEnd);
   return text;
 }
 
@@ -135,11 +170,15 @@ void ValidateFileCLI::report(const std::vector<ValidationError>& findings,
                              std::ostream& console, const std::optional<std::string>& inputFilename) {
   if (findings.empty()) return;
   if (outputFilename) {
-    writeFindingsFile(*outputFilename, render(findings, jsonOutput, "\n"), inputFilename);
+    writeFindingsFile(*outputFilename, findings, jsonOutput, inputFilename);
+    return;
+  }
+  if (!jsonOutput) {
+    writeText(findings, util::lineSeparator(), console);
     return;
   }
   console << render(findings, jsonOutput, util::lineSeparator());
-  if (jsonOutput) console << util::lineSeparator();
+  console << util::lineSeparator();
 }
 
 }  // namespace cli

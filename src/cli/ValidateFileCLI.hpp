@@ -29,7 +29,8 @@ class ValidateFileCLI {
               bool jsonOutput, bool quietMode);
 
   // The findings of a read document: the reader's errors when it rejected any line, else
-  // the rows of a new validation run (timing lines when logTimings).
+  // the rows of a new validation run (timing lines when logTimings), as validationRows
+  // reads them; those rows move into the answer and leave the document.
   static std::vector<model::ValidationError> collectFindings(achfile::document::ACHDocument& document,
                                                              bool logTimings);
   // The reader's errors, by ascending line number, the texts of one line in recorded order.
