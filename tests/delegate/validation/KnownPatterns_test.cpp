@@ -36,7 +36,8 @@ TEST(KnownPatterns, AnswerExactlyAsTheEngine) {
       ".*", "^[0-9]*$", "^0?[0-9]*$", "^[a-zA-Z0-9\\s-]+$", "^$|^[a-zA-Z0-9\\s-]+$", "^\\s[0-9]*$", "^(0|1)$",
       "^\\d{1,8}(\\.[\\d]{0,2})?$", "^\\d{1,10}(\\.[\\d]{0,2})?$",
   };
-  const std::string alphabet("0123456789..1aZz- \t\n\v\f\r\x00\xff_+", 32);
+  static constexpr char kCharacters[] = "0123456789..1aZz- \t\n\v\f\r\x00\xff_+";
+  const std::string alphabet(kCharacters, sizeof kCharacters - 1);
   std::mt19937 random(11);
   for (std::string_view pattern : patterns) {
     const auto matcher = knownMatcher(pattern);
