@@ -33,17 +33,18 @@ int64_t AchFacade::calculateBatchHash(const ACHBatch& batch) {
   int64_t sum = 0;
   for (const auto& detail : batch.getDetails()) {
     const achfile::domain::EntryDetail& entry = entryOf(detail);
-    const std::string traceNumber = entry.getTraceNumber().value_or("null");
+    // The trace number is put into a failure's text only.
+    auto traceNumber = [&entry] { return entry.getTraceNumber().value_or("null"); };
     const std::optional<std::string>& rdfi = entry.getReceivingDfiIdentification();
     if (!rdfi) {
-      std::string message = "RDFI is EMPTY for transaction " + traceNumber;
+      std::string message = "RDFI is EMPTY for transaction " + traceNumber();
       log().log(util::log::Level::Error, message);
       throw util::PlainError(message);
     }
     std::optional<int64_t> value = parseSignedDecimal<int64_t>(*rdfi);
     if (!value) {
       log().error("Failed to parse RDFI: {}", *rdfi);
-      throw util::PlainError("Failed to parse RDFI: " + *rdfi + " of transaction " + traceNumber);
+      throw util::PlainError("Failed to parse RDFI: " + *rdfi + " of transaction " + traceNumber());
     }
     sum = addExact(sum, *value);
   }

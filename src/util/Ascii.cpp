@@ -1,8 +1,8 @@
 #include "util/Ascii.hpp"
 
 #include <algorithm>
-
 #include <cstdint>
+#include <cstring>
 
 namespace util::ascii {
 
@@ -43,6 +43,19 @@ std::size_t characterLength(std::string_view text, std::size_t i) {
   return len;
 }
 
+bool allAscii(std::string_view text) {
+  constexpr uint64_t HIGH_BITS = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  uint64_t seen = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    seen |= word;
+  }
+  for (; i < text.size(); ++i) seen |= static_cast<unsigned char>(text[i]);
+  return (seen & HIGH_BITS) == 0;
+}
+
 std::string toUtf8(std::string_view text) {
   std::string out;
   appendUtf8(out, text);
@@ -51,7 +64,7 @@ std::string toUtf8(std::string_view text) {
 
 void appendUtf8(std::string& out, std::string_view text) {
   static constexpr std::string_view replacement = "\xEF\xBF\xBD";
-  if (std::all_of(text.begin(), text.end(), isAscii)) {
+  if (allAscii(text)) {
     out.append(text);
     return;
   }

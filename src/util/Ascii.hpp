@@ -10,6 +10,8 @@ namespace util::ascii {
 inline constexpr char NON_ASCII = '\xFF';
 
 inline bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+// Whether every character is ASCII; eight at a time.
+bool allAscii(std::string_view text);
 
 // Bytes read as US-ASCII: every byte 0x80 or above becomes NON_ASCII.
 std::string fromAsciiBytes(std::string_view bytes);

@@ -1,5 +1,6 @@
 #include "achfile/logic/LineSplitter.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -71,22 +72,22 @@ const std::shared_ptr<const std::string>& LineSplitter::text() {
   return text_;
 }
 
+std::size_t LineSplitter::positionOf(char c, std::size_t& found) const {
+  const std::string& all = *text_;
+  if (found == UNKNOWN || found < pos_) {
+    const void* at = std::memchr(all.data() + pos_, c, all.size() - pos_);
+    found = at ? static_cast<std::size_t>(static_cast<const char*>(at) - all.data()) : all.size();
+  }
+  return found;
+}
+
 bool LineSplitter::next(std::string_view& line) {
   const std::string& all = *text();
   if (pos_ >= all.size()) return false;
-  const char* begin = all.data() + pos_;
-  const std::size_t rest = all.size() - pos_;
   // The first CR or LF ends the line; a CR directly followed by LF ends it with both.
-  std::size_t stop = rest;
-  for (std::size_t i = 0; i < rest; ++i) {
-    const char c = begin[i];
-    if (c == '\n' || c == '\r') {
-      stop = i;
-      break;
-    }
-  }
-  line = std::string_view(begin, stop);
-  pos_ += stop;
+  const std::size_t stop = std::min(positionOf('\n', nextLf_), positionOf('\r', nextCr_));
+  line = std::string_view(all.data() + pos_, stop - pos_);
+  pos_ = stop;
   if (pos_ < all.size()) {
     if (all[pos_] == '\r' && pos_ + 1 < all.size() && all[pos_ + 1] == '\n') ++pos_;
     ++pos_;

@@ -23,9 +23,18 @@ class LineSplitter {
   bool next(std::string& line);
 
  private:
+  // The position of the next c at or after pos_ (the text's end when there is none). The answer
+  // is kept in found and searched again only once pos_ has passed it, so the text is scanned
+  // once per character whatever the line ends are.
+  std::size_t positionOf(char c, std::size_t& found) const;
+
+  static constexpr std::size_t UNKNOWN = static_cast<std::size_t>(-1);
+
   std::istream* in_;
   std::shared_ptr<const std::string> text_;
   std::size_t pos_ = 0;
+  std::size_t nextLf_ = UNKNOWN;
+  std::size_t nextCr_ = UNKNOWN;
 };
 
 }  // namespace achfile::logic

@@ -15,7 +15,7 @@ std::optional<std::string> ValidateGenericField::validate(std::optional<std::str
   const auto length = static_cast<int64_t>(value->size());
   if (length < minLength) return "Minimum length: " + std::to_string(minLength);
   if (maxLength != NO_MAXIMUM && length > maxLength) return "Maximum length: " + std::to_string(maxLength);
-  if (!std::all_of(value->begin(), value->end(), util::ascii::isAscii)) return "WARNING: Only ASCII allowed";
+  if (!util::ascii::allAscii(*value)) return "WARNING: Only ASCII allowed";
   if (auto badFormat = regularExpressionValidation(*value, minLength, pattern)) return badFormat;
   return customValidation(*value);
 }
