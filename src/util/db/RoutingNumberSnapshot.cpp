@@ -117,14 +117,61 @@ std::size_t RoutingNumberSnapshot::lowerBound(std::string_view key) const {
   return low;
 }
 
-bool RoutingNumberSnapshot::containsExactly(std::string_view routingNumber) const {
+void RoutingNumberSnapshot::build(HashIndex& index) const {
+  std::size_t keys = 0;
+  for (std::size_t i = 0; i < size(); ++i)
+    if (index.length == 0 || at(i).size() >= index.length) ++keys;
+  std::size_t slots = 16;
+  while (slots < 2 * keys) slots *= 2;
+  index.slots.assign(slots, 0);
+  const std::size_t mask = slots - 1;
+  std::string_view previous;
+  bool any = false;
+  for (std::size_t i = 0; i < size(); ++i) {
+    if (index.length != 0 && at(i).size() < index.length) continue;
+    const std::string_view key = keyOf(i, index.length);
+    // Sorted values give equal keys one after another: each distinct key goes in once.
+    if (any && key == previous) continue;
+    previous = key;
+    any = true;
+    std::size_t slot = std::hash<std::string_view>{}(key) & mask;
+    while (index.slots[slot] != 0) slot = (slot + 1) & mask;
+    index.slots[slot] = static_cast<std::uint32_t>(i + 1);
+  }
+}
+
+bool RoutingNumberSnapshot::indexed(const HashIndex& index, std::string_view key) const {
+  const std::size_t mask = index.slots.size() - 1;
+  for (std::size_t slot = std::hash<std::string_view>{}(key) & mask; index.slots[slot] != 0; slot = (slot + 1) & mask)
+    if (keyOf(index.slots[slot] - 1, index.length) == key) return true;
+  return false;
+}
+
+const RoutingNumberSnapshot::HashIndex* RoutingNumberSnapshot::indexFor(std::size_t length) {
+  if (size() > std::numeric_limits<std::uint32_t>::max() - 1) return nullptr;
+  if (indexes_.size() <= length) {
+    indexes_.resize(length + 1);
+    for (std::size_t l = 0; l < indexes_.size(); ++l) indexes_[l].length = l;
+  }
+  HashIndex& index = indexes_[length];
+  if (!index.slots.empty()) return &index;
+  if (++index.uses < kLookupsBeforeIndex) return nullptr;
+  build(index);
+  return &index;
+}
+
+bool RoutingNumberSnapshot::containsExactly(std::string_view routingNumber) {
+  if (const HashIndex* index = indexFor(0)) return indexed(*index, routingNumber);
   const std::size_t i = lowerBound(routingNumber);
   return i < size() && at(i) == routingNumber;
 }
 
-std::optional<bool> RoutingNumberSnapshot::containsPrefix(std::string_view prefix) const {
+std::optional<bool> RoutingNumberSnapshot::containsPrefix(std::string_view prefix) {
   for (char c : prefix)
     if (c == '%' || c == '_' || c == '\0' || static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+  // Beyond the longest value no prefix can match; the empty prefix matches any value.
+  if (!prefix.empty() && prefix.size() <= kLongestIndexedPrefix)
+    if (const HashIndex* index = indexFor(prefix.size())) return indexed(*index, prefix);
   const std::size_t i = lowerBound(prefix);
   return i < size() && at(i).starts_with(prefix);
 }

@@ -53,7 +53,7 @@ void SqliteDatabaseClient::fail(int resultCode, const std::string& engineMessage
   throw DatabaseException::fromEngineError(resultCode, engineMessage);
 }
 
-const RoutingNumberSnapshot* SqliteDatabaseClient::snapshot() {
+RoutingNumberSnapshot* SqliteDatabaseClient::snapshot() {
   if (!snapshotRead_) {
     snapshot_ = RoutingNumberSnapshot::load(connection_);
     snapshotRead_ = true;
@@ -67,7 +67,7 @@ bool SqliteDatabaseClient::rowExists(Query query, std::string_view value) {
   if (isBlank(value)) return false;
   ++queriesRun_;
 
-  if (const RoutingNumberSnapshot* copy = snapshot()) {
+  if (RoutingNumberSnapshot* copy = snapshot()) {
     if (query == Query::Exact) return copy->containsExactly(value);
     if (const std::optional<bool> found = copy->containsPrefix(value)) return *found;
   }

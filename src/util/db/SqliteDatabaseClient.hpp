@@ -37,7 +37,7 @@ class SqliteDatabaseClient final : public DatabaseClient {
   enum class Query { Exact, Prefix };
 
   // The table's copy, read at the first lookup; an engine error met then is raised by every lookup.
-  const RoutingNumberSnapshot* snapshot();
+  RoutingNumberSnapshot* snapshot();
   bool rowExists(Query query, std::string_view value);
   [[noreturn]] void fail(int resultCode, const std::string& engineMessage) const;
   void releaseStatements();

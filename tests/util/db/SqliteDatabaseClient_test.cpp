@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,30 @@ TEST_F(SqliteDatabaseClientTest, EveryLookupGetsTheAnswerTheQueryWouldGive) {
       EXPECT_EQ(client.abaFoundLike(key), engineAnswer(file, SqliteDatabaseClient::kPrefixQuery, key + "%"))
           << schema << " prefix " << key;
     }
+  }
+}
+
+// Many lookups of one kind are answered from a hash index: the same answers as the engine's.
+TEST_F(SqliteDatabaseClientTest, ManyLookupsGetTheEnginesAnswersToo) {
+  std::mt19937 random(5);
+  auto digits = [&](std::size_t length) {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('0' + random() % 4);
+    return text;
+  };
+  std::vector<std::string> rows;
+  for (int i = 0; i < 3000; ++i) rows.push_back(digits(1 + random() % 10));
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  testsupport::writeReferenceDatabase(directory_.path(), rows);
+  const auto file = testsupport::databaseFileIn(directory_.path());
+  SqliteDatabaseClient& client = open();
+  for (int i = 0; i < 1500; ++i) {
+    // Mostly eight and nine characters, as the rules ask; other lengths now and then.
+    const std::size_t length = random() % 4 ? 8 + random() % 2 : 1 + random() % 12;
+    const std::string key = digits(length);
+    ASSERT_EQ(client.abaFound(key), engineAnswer(file, SqliteDatabaseClient::kExactQuery, key)) << key;
+    ASSERT_EQ(client.abaFoundLike(key), engineAnswer(file, SqliteDatabaseClient::kPrefixQuery, key + "%")) << key;
   }
 }
 
