@@ -4,34 +4,16 @@
 // hang or a sanitizer report is a finding.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "FuzzSupport.hpp"
 #include "achfile/ACH.hpp"
 #include "delegate/validation/ACHDocumentValidationService.hpp"
 #include "util/Failure.hpp"
-#include "util/db/DatabaseClientFactory.hpp"
-#include "util/prefs/PreferenceStore.hpp"
 
-#ifndef TARNWICK_SOURCE_DIR
-#define TARNWICK_SOURCE_DIR "."
-#endif
-
-namespace fs = std::filesystem;
-
-// The reference database is the sample the build makes in the source tree (without it the
-// first lookup switches lookups off for the rest of the run), the preference store has no
-// file (every preference at its default), and nothing is logged (no sink is installed). The
-// working directory is left alone, so corpus and artifact paths mean what they say.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const fs::path sourceDir = TARNWICK_SOURCE_DIR;
-  util::db::DatabaseClientFactory::resetForTesting(sourceDir);
-  if (!fs::exists(sourceDir / util::db::DatabaseClientFactory::kDatabaseFile))
-    std::fprintf(stderr, "No reference database under %s: routing-number lookups will be switched off.\n",
-                 sourceDir.c_str());
-  util::prefs::PreferenceStore::setUserRootForTesting(sourceDir / "fuzz" / "no-preference-store");
+  fuzz::useSampleReferenceData();
   return 0;
 }
 

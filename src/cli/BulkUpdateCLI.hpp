@@ -3,6 +3,7 @@
 // control of an ACH file with the values of an INI file, recomputes the entry hashes and
 // writes the result to a new file. No validation; the reader's verdict is not consulted.
 #include <string>
+#include <string_view>
 
 #include "cli/model/BulkUpdateConfig.hpp"
 #include "delegate/AchFacade.hpp"
@@ -12,6 +13,8 @@ class ACHDocument;
 }
 
 namespace cli {
+
+class IniFile;
 
 class BulkUpdateCLI {
  public:
@@ -27,6 +30,8 @@ class BulkUpdateCLI {
   // The INI file's fourteen values; blank or missing ones stay empty. A file that cannot be
   // read raises util::IoFailure, one that does not parse cli::IniFormatFailure.
   static model::BulkUpdateConfig readConfig(const std::string& configFilename);
+  // The same from the INI text itself; configFilename only names it in a parse failure.
+  static model::BulkUpdateConfig parseConfig(std::string_view text, const std::string& configFilename);
 
   // Reads the input, applies the configuration, recomputes the entry hashes and writes the
   // output. Same answer and failures as process. The write is refused (util::PlainError
@@ -42,6 +47,7 @@ class BulkUpdateCLI {
   static void applyReplacements(const model::BulkUpdateConfig& config, achfile::document::ACHDocument& document);
 
  private:
+  static model::BulkUpdateConfig configFrom(const IniFile& ini);
   int update(const model::BulkUpdateConfig& config, const std::string& inputFilename,
              const std::string& outputFilename, const std::string* configFilename);
 
