@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -52,8 +53,13 @@ struct RunResult {
   int status = -1;  // the exit status, or 128 + signal number
 };
 
-// Runs the executable with the arguments, in workDir, standard input from /dev/null.
-inline RunResult runCli(const fs::path& workDir, const std::vector<std::string>& args) {
+// The logging status lines printed at start-up when the log file cannot be used (a regex).
+inline const std::string STATUS_LINES = R"((\d\d:\d\d:\d\d,\d{3} \|-(INFO|WARN|ERROR) in [^ ]+ - [^\n]+\n)+)";
+
+// Runs the executable with the arguments, in workDir, standard input from /dev/null. inChild,
+// when given, runs in the child just before the executable starts (limits, another user).
+inline RunResult runCli(const fs::path& workDir, const std::vector<std::string>& args,
+                        const std::function<void()>& inChild = {}) {
   TempDir capture;  // outside workDir, so the captures are not files of the run
   const std::string outPath = (capture.path() / "stdout").string();
   const std::string errPath = (capture.path() / "stderr").string();
@@ -73,6 +79,7 @@ inline RunResult runCli(const fs::path& workDir, const std::vector<std::string>&
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    if (inChild) inChild();
     execv(exe.c_str(), argv.data());
     _exit(127);
   }
