@@ -66,7 +66,7 @@ std::vector<const achfile::domain::ACHRecord*> placedRecords(const ACHDocument& 
   return records;
 }
 
-void compareRecords(const achfile::ACH& ach, const ACHDocument& first, const ACHDocument& second) {
+void compareRecords(achfile::ACH& ach, const ACHDocument& first, const ACHDocument& second) {
   const std::vector<const achfile::domain::ACHRecord*> before = placedRecords(first);
   const std::vector<const achfile::domain::ACHRecord*> after = placedRecords(second);
   fuzz::check(before.size() == after.size(), "record count changed",
@@ -84,7 +84,14 @@ void compareRecords(const achfile::ACH& ach, const ACHDocument& first, const ACH
       const beanmetadata::Value vb = field->getValue(b);
       const bool same = va.isNone() == vb.isNone() && (va.isNone() || va.type() == vb.type()) &&
                         asWritten(va) == asWritten(vb);
-      fuzz::check(same, "field value changed",
+      // A date the lenient reading moved out of the two-digit-year window (or past December of a
+      // pattern without a year) is written as its pattern allows and read back in the window:
+      // dates compare by their written text.
+      const bool sameDate = va.hasValue() && vb.hasValue() && va.type() == beanmetadata::ValueType::Date &&
+                            vb.type() == beanmetadata::ValueType::Date &&
+                            ach.getWriter().formatFieldValueAsString(va, *type, *field) ==
+                                ach.getWriter().formatFieldValueAsString(vb, *type, *field);
+      fuzz::check(same || sameDate, "field value changed",
                   where + " " + field->toString() + ": " + asWritten(va) + " -> " + asWritten(vb));
     }
   }
