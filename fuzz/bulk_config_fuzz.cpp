@@ -4,7 +4,8 @@
 // failures a bulk update may end with are allowed: an INI text that does not parse, a check
 // digit that is not a 16-bit number, entry hashes that cannot be computed (a non-numeric RDFI)
 // and a value that does not fit its field. A rendered file must be whole blocks of 94-character
-// lines. Anything else, a crash, a hang or a sanitizer report is a finding.
+// lines that the reader accepts, with all its batches (unless an entry hash is negative).
+// Anything else, a crash, a hang or a sanitizer report is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -22,6 +23,12 @@
 namespace {
 
 std::string documentText;
+
+bool hasNegativeHash(const achfile::document::ACHDocument& document) {
+  for (const achfile::document::ACHBatch& batch : document.getBatches())
+    if (batch.getBatchControl()->getEntryHash()->signum() < 0) return true;
+  return *document.getFileControl()->getEntryHashTotals() < 0;
+}
 
 }  // namespace
 
@@ -69,5 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     start = end + 1;
   }
   fuzz::check(lines % 10 == 0, "the rendered file is not whole blocks", text);
+
+  // The configured values are field texts only: the updated file reads back as a whole. Not so
+  // a negative entry hash (an RDFI such as "-9" counts as a signed number): it is written as
+  // zeros before its sign, which no number field reads.
+  if (hasNegativeHash(document)) return 0;
+  std::istringstream again(text);
+  const achfile::document::ACHDocument updated = facade.getAch().read(again);
+  fuzz::check(updated.isValid(), "the updated file is not accepted", text);
+  fuzz::check(updated.getBatches().size() == document.getBatches().size(), "batches lost", text);
   return 0;
 }
