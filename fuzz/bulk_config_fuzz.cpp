@@ -2,9 +2,10 @@
 // applied to a fixed small document (four batches: PPD, CTX, COR, IAT) in memory, the entry
 // hashes recomputed and the document rendered with block aligning; no file is written. The
 // failures a bulk update may end with are allowed: an INI text that does not parse, a check
-// digit that is not a 16-bit number, entry hashes that cannot be computed (a non-numeric RDFI)
-// and a value that does not fit its field. A rendered file must be whole blocks of 94-character
-// lines that the reader accepts, with all its batches (unless an entry hash is negative).
+// digit that is not a 16-bit number, entry hashes that cannot be computed (a non-numeric RDFI,
+// or RDFIs whose sum leaves 64 bits) and a value that does not fit its field. A rendered file
+// must be whole blocks of 94-character lines that the reader accepts, with all its batches
+// (unless an entry hash is negative).
 // Anything else, a crash, a hang or a sanitizer report is a finding.
 #include <cstddef>
 #include <cstdint>
@@ -65,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;  // checkDigit
   } catch (const util::PlainError&) {
     return 0;  // entry hashes of a non-numeric RDFI
+  } catch (const util::ArithmeticFailure&) {
+    return 0;  // entry hashes of RDFIs whose sum leaves 64 bits
   } catch (const achfile::exception::ACHException&) {
     return 0;  // a value longer than its field
   }
