@@ -7,16 +7,22 @@ RELEASE_BUILD ?= build-release
 BENCH_RUNS ?= 5
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build demo test test-sanitize bench bench-micro clean
+.PHONY: deps configure build build-demo demo test test-sanitize fuzz-smoke bench bench-micro clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-demo: build
+# The demo needs only the executable and the reference database, not the tests.
+build-demo: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tarnwick-cli reference_db
+
+demo: build-demo
 	@bash scripts/demo.sh $(BUILD)/tarnwick-cli
 
 test: build
@@ -27,6 +33,10 @@ test-sanitize: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+# The libFuzzer targets for FUZZ_SECONDS each, in parallel (clang, own build directory).
+fuzz-smoke: build
+	@JOBS=$(JOBS) bash scripts/fuzz-smoke.sh
 
 # End to end: a Release build of the executable, timed on generated files (see README).
 bench: deps
@@ -41,4 +51,4 @@ bench-micro: build
 	@$(BUILD)/tarnwick_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

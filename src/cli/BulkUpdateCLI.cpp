@@ -170,7 +170,14 @@ int BulkUpdateCLI::process(const std::string& configFilename, const std::string&
 }
 
 BulkUpdateConfig BulkUpdateCLI::readConfig(const std::string& configFilename) {
-  const IniFile ini = IniFile::load(configFilename);
+  return configFrom(IniFile::load(configFilename));
+}
+
+BulkUpdateConfig BulkUpdateCLI::parseConfig(std::string_view text, const std::string& configFilename) {
+  return configFrom(IniFile::parse(text, configFilename));
+}
+
+BulkUpdateConfig BulkUpdateCLI::configFrom(const IniFile& ini) {
   BulkUpdateConfig config;
   for (const ConfigKey& entry : CONFIG_KEYS) {
     const std::optional<std::string> value = ini.get(entry.section, entry.key);

@@ -4,6 +4,7 @@
 // writes the result to a new file. No validation; an input the reader rejected lines of is
 // refused before anything is written.
 #include <string>
+#include <string_view>
 
 #include "cli/model/BulkUpdateConfig.hpp"
 #include "delegate/AchFacade.hpp"
@@ -13,6 +14,8 @@ class ACHDocument;
 }
 
 namespace cli {
+
+class IniFile;
 
 class BulkUpdateCLI {
  public:
@@ -28,6 +31,8 @@ class BulkUpdateCLI {
   // The INI file's fourteen values; blank or missing ones stay empty. A file that cannot be
   // read raises util::IoFailure, one that does not parse cli::IniFormatFailure.
   static model::BulkUpdateConfig readConfig(const std::string& configFilename);
+  // The same from the INI text itself; configFilename only names it in a parse failure.
+  static model::BulkUpdateConfig parseConfig(std::string_view text, const std::string& configFilename);
 
   // Reads the input, applies the configuration, recomputes the entry hashes and writes the
   // output. Same answer and failures as process. An input the reader rejected lines of is
@@ -45,6 +50,7 @@ class BulkUpdateCLI {
   static void applyReplacements(const model::BulkUpdateConfig& config, achfile::document::ACHDocument& document);
 
  private:
+  static model::BulkUpdateConfig configFrom(const IniFile& ini);
   int update(const model::BulkUpdateConfig& config, const std::string& inputFilename,
              const std::string& outputFilename, const std::string* configFilename);
 

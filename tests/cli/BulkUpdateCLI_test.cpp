@@ -170,6 +170,34 @@ TEST_F(BulkUpdate, AConfigurationThatCannotBeReadOrParsedFailsBeforeTheInputIsOp
   EXPECT_FALSE(fs::exists(path("out.ach")));
 }
 
+TEST_F(BulkUpdate, ParseConfigTakesTheTextAsReadConfigTakesTheFile) {
+  const std::string texts[] = {
+      FULL_INI,
+      "\xEF\xBB\xBF[fileheader]\rimmediateOrigin = 1987654320\r\n  [transaction]\ndfi = Caf\xC3\xA9\n",
+      "[transaction]\nrdfi = 1\nrdfi = 2\n[fileheader]\n[transaction]\ncheckDigit = \xE2\x80\x83\n",
+  };
+  for (const std::string& text : texts)
+    EXPECT_EQ(BulkUpdateCLI::parseConfig(text, "given.ini"), configOf(text)) << text;
+
+  // The name only names the text in the failure.
+  for (const std::string& text : {std::string("[transaction\n"), "rdfi = 1\n" + std::string(300, 'x') + "\n",
+                                  std::string("[transaction]\nrdfi = 1\0\n", 23)}) {
+    std::string fromText, fromFile;
+    try {
+      BulkUpdateCLI::parseConfig(text, "given.ini");
+    } catch (const cli::IniFormatFailure& failure) {
+      fromText = failure.messageText();
+    }
+    try {
+      configOf(text);
+    } catch (const cli::IniFormatFailure& failure) {
+      fromFile = failure.messageText();
+    }
+    ASSERT_TRUE(fromText.starts_with("given.ini (")) << fromText;
+    EXPECT_EQ(fromText.substr(std::string("given.ini").size()), fromFile.substr(path("update.ini").size()));
+  }
+}
+
 // ---- Replacing fields ----
 
 TEST_F(BulkUpdate, ReplacementsSetFieldsOnlyAndLeaveEveryRawLine) {

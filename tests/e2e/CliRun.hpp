@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -110,10 +111,15 @@ inline bool privateHomeAvailable() {
   return available;
 }
 
+// The logging status lines printed at start-up when the log file cannot be used (a regex).
+inline const std::string STATUS_LINES = R"((\d\d:\d\d:\d\d,\d{3} \|-(INFO|WARN|ERROR) in [^ ]+ - [^\n]+\n)+)";
+
 // Runs the executable with the arguments, in workDir, standard input from /dev/null; with a
-// home, the user's home directory is that one for the run (see privateHomeAvailable).
+// home, the user's home directory is that one for the run (see privateHomeAvailable). inChild,
+// when given, runs in the child just before the executable starts (limits, another user).
 inline RunResult runCli(const fs::path& workDir, const std::vector<std::string>& args,
-                        const std::optional<fs::path>& home = std::nullopt) {
+                        const std::optional<fs::path>& home = std::nullopt,
+                        const std::function<void()>& inChild = {}) {
   TempDir capture;  // outside workDir, so the captures are not files of the run
   const std::string passwdPath = (capture.path() / "passwd").string();
   if (home) writeFile(passwdPath, passwdWithHome(*home));
@@ -136,6 +142,7 @@ inline RunResult runCli(const fs::path& workDir, const std::vector<std::string>&
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    if (inChild) inChild();
     execv(exe.c_str(), argv.data());
     _exit(127);
   }

@@ -9,8 +9,6 @@
 namespace e2e {
 namespace {
 
-const std::string STATUS_LINES = R"((\d\d:\d\d:\d\d,\d{3} \|-(INFO|WARN|ERROR) in [^ ]+ - [^\n]+\n)+)";
-
 TEST(StartupConsole, DevModePrintsItsBannerAndTheLoggingStatus) {
   for (const char* quiet : {"-q", "--quiet"}) {
     TempDir work;
