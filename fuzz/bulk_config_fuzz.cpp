@@ -3,9 +3,9 @@
 // hashes recomputed and the document rendered with block aligning; no file is written. The
 // failures a bulk update may end with are allowed: an INI text that does not parse, a check
 // digit that is not a 16-bit number, entry hashes that cannot be computed (a non-numeric RDFI,
-// or RDFIs whose sum leaves 64 bits) and a value that does not fit its field. A rendered file
-// must be whole blocks of 94-character lines that the reader accepts, with all its batches
-// (unless an entry hash is negative).
+// or RDFIs whose sum leaves 64 bits) and a value that the writer refuses (longer than its
+// field, or a negative number such as the hash of an RDFI "-9"). A rendered file must be whole
+// blocks of 94-character lines that the reader accepts, with all its batches.
 // Anything else, a crash, a hang or a sanitizer report is a finding.
 #include <cstddef>
 #include <cstdint>
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const util::ArithmeticFailure&) {
     return 0;  // entry hashes of RDFIs whose sum leaves 64 bits
   } catch (const achfile::exception::ACHException&) {
-    return 0;  // a value longer than its field
+    return 0;  // a value longer than its field, or a negative number
   }
 
   size_t lines = 0;
@@ -80,10 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   fuzz::check(lines % 10 == 0, "the rendered file is not whole blocks", text);
 
-  // The configured values are field texts only: the updated file reads back as a whole. Not so
-  // a negative entry hash (an RDFI such as "-9" counts as a signed number): it is written as
-  // zeros before its sign, which no number field reads.
-  if (hasNegativeHash(document)) return 0;
+  // A negative entry hash (an RDFI such as "-9" counts as a signed number) has no digits form:
+  // the writer must have refused it. Everything else reads back as a whole.
+  fuzz::check(!hasNegativeHash(document), "a negative entry hash was written", text);
   std::istringstream again(text);
   const achfile::document::ACHDocument updated = facade.getAch().read(again);
   fuzz::check(updated.isValid(), "the updated file is not accepted", text);
