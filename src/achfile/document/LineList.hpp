@@ -3,7 +3,6 @@
 // text; a line added or replaced later is kept as its own string. Line n is element n - 1.
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -23,7 +22,6 @@ class LineList {
   void addView(const std::shared_ptr<const std::string>& text, std::string_view line);
   void add(std::string line);
   void replace(std::size_t i, std::string line);
-  void reserve(std::size_t lines) { lines_.reserve(lines); }
 
   std::vector<std::string> toStrings() const { return {lines_.begin(), lines_.end()}; }
   bool operator==(const std::vector<std::string>& other) const {
