@@ -155,10 +155,9 @@ void refuseTemporaryFileOverReadFiles(const std::string& outputFilename,
 // as -v prints them.
 void refuseRejectedLines(const ACHDocument& document) {
   if (document.isValid()) return;
-  std::string message = "Input file has errors, nothing written:";
-  for (const model::ValidationError& error : ValidateFileCLI::readerErrors(document))
-    message += "\n" + std::to_string(error.getLineNumber()) + " : " + error.getError().value_or("null");
-  throw util::PlainError(message);
+  std::string errors = ValidateFileCLI::render(ValidateFileCLI::readerErrors(document), false, "\n");
+  if (!errors.empty()) errors.pop_back();  // the last error's line end
+  throw util::PlainError("Input file has errors, nothing written:\n" + errors);
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ Balances AchFacade::calculateBatchBalances(ACHDocument& document, ACHBatch& batc
   BigDecimal credits = ZERO;
   BigDecimal debits = ZERO;
   std::set<TransactionType> seenTypes;
+  // Formatting an amount costs more than adding it: only for a trace that is written.
+  const bool tracing = log().isEnabled(util::log::Level::Trace);
   auto& details = batch.getDetails();
   for (size_t i = 0; i < details.size(); ++i) {
     achfile::domain::EntryDetail& entry = entryOf(details[i]);
@@ -71,8 +73,6 @@ Balances AchFacade::calculateBatchBalances(ACHDocument& document, ACHBatch& batc
     }
     seenTypes.insert(type);
     const BigDecimal amount = entry.getAmount();
-    // Formatting the amount costs more than the sum: only for a trace that is written.
-    const bool tracing = log().isEnabled(util::log::Level::Trace);
     if (type == TransactionType::CREDIT) {
       if (tracing) log().trace("Credits: {}", twoPlaces(amount));
       credits += amount;

@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <mutex>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -18,8 +18,8 @@ const util::log::Logger& logger() {
   return l;
 }
 
+// Not synchronised: the system asks for the client on one thread only.
 struct FactoryState {
-  std::mutex lock;
   bool initializationFailed = false;
   std::shared_ptr<DatabaseClient> databaseClient;
   std::optional<std::filesystem::path> workingDirectory;
@@ -76,7 +76,6 @@ sqlite3* openConnection(const std::filesystem::path& absoluteFile, FactoryState&
 
 std::shared_ptr<DatabaseClient> DatabaseClientFactory::getInstance() {
   FactoryState& s = state();
-  std::lock_guard<std::mutex> guard(s.lock);
   logger().trace("getInstance -- invoked...");
   if (s.initializationFailed) return nullptr;
   if (s.databaseClient) return s.databaseClient;
@@ -106,7 +105,6 @@ std::shared_ptr<DatabaseClient> DatabaseClientFactory::getInstance() {
 
 void DatabaseClientFactory::resetForTesting(std::optional<std::filesystem::path> workingDirectory) {
   FactoryState& s = state();
-  std::lock_guard<std::mutex> guard(s.lock);
   s.initializationFailed = false;
   s.databaseClient.reset();
   s.workingDirectory = std::move(workingDirectory);
