@@ -117,6 +117,19 @@ std::size_t RoutingNumberSnapshot::lowerBound(std::string_view key) const {
   return low;
 }
 
+namespace {
+
+// Up to eight characters as one number (never 0 for a key a lookup can ask: those hold no NUL).
+std::uint64_t packed(std::string_view key) {
+  std::uint64_t value = 0;
+  std::memcpy(&value, key.data(), key.size());
+  return value;
+}
+
+std::size_t hashOf(std::uint64_t packedKey) { return static_cast<std::size_t>((packedKey * 0x9E3779B97F4A7C15ULL) >> 20); }
+
+}  // namespace
+
 void RoutingNumberSnapshot::build(HashIndex& index) const {
   std::size_t keys = 0;
   for (std::size_t i = 0; i < size(); ++i)
@@ -125,6 +138,7 @@ void RoutingNumberSnapshot::build(HashIndex& index) const {
   while (slots < 2 * keys) slots *= 2;
   index.slots.assign(slots, 0);
   const std::size_t mask = slots - 1;
+  const bool packs = RoutingNumberSnapshot::packs(index.length);
   std::string_view previous;
   bool any = false;
   for (std::size_t i = 0; i < size(); ++i) {
@@ -134,14 +148,21 @@ void RoutingNumberSnapshot::build(HashIndex& index) const {
     if (any && key == previous) continue;
     previous = key;
     any = true;
-    std::size_t slot = std::hash<std::string_view>{}(key) & mask;
+    const std::uint64_t entry = packs ? packed(key) : i + 1;
+    std::size_t slot = (packs ? hashOf(entry) : std::hash<std::string_view>{}(key)) & mask;
     while (index.slots[slot] != 0) slot = (slot + 1) & mask;
-    index.slots[slot] = static_cast<std::uint32_t>(i + 1);
+    index.slots[slot] = entry;
   }
 }
 
 bool RoutingNumberSnapshot::indexed(const HashIndex& index, std::string_view key) const {
   const std::size_t mask = index.slots.size() - 1;
+  if (packs(index.length)) {
+    const std::uint64_t wanted = packed(key);
+    for (std::size_t slot = hashOf(wanted) & mask; index.slots[slot] != 0; slot = (slot + 1) & mask)
+      if (index.slots[slot] == wanted) return true;
+    return false;
+  }
   for (std::size_t slot = std::hash<std::string_view>{}(key) & mask; index.slots[slot] != 0; slot = (slot + 1) & mask)
     if (keyOf(index.slots[slot] - 1, index.length) == key) return true;
   return false;

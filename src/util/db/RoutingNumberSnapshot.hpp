@@ -40,14 +40,16 @@ class RoutingNumberSnapshot {
   std::size_t lowerBound(std::string_view key) const;
 
   // The distinct keys of one kind: the whole values (length 0) or their first `length`
-  // characters, each held as the index of a value that has it.
+  // characters. A key of up to eight characters is held packed in its slot, so a lookup touches
+  // one slot and no text; a longer one as the index of a value that has it.
   struct HashIndex {
     std::size_t length = 0;
-    std::vector<std::uint32_t> slots;  // value index + 1; 0 is empty; a power of two, at most half full
+    std::vector<std::uint64_t> slots;  // packed key, or value index + 1; 0 is empty; at most half full
     std::size_t uses = 0;              // lookups of this kind so far
   };
   static constexpr std::size_t kLookupsBeforeIndex = 256;
   static constexpr std::size_t kLongestIndexedPrefix = 32;  // routing numbers have nine digits
+  static bool packs(std::size_t length) { return length >= 1 && length <= 8; }
   std::string_view keyOf(std::size_t value, std::size_t length) const {
     return length == 0 ? at(value) : at(value).substr(0, length);
   }
