@@ -137,7 +137,11 @@ void ACHWriter::writeBatchDetail(const document::ACHBatchDetail& detail, std::os
 
 void ACHWriter::writeLine(std::ostream& out, std::string_view line, bool separator) {
   ++lines_;
-  writeBytes(out, util::ascii::toAsciiBytes(line));
+  // Rendered lines are ASCII but for a placeholder now and then: those alone are converted.
+  if (util::ascii::allAscii(line))
+    writeBytes(out, line);
+  else
+    writeBytes(out, util::ascii::toAsciiBytes(line));
   if (separator) writeSeparator(out);
 }
 
